@@ -1,0 +1,80 @@
+#include "platform/gui/Aplikacja.h"
+
+#include "platform/shared/Dialogi.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <csignal>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+std::unique_ptr<QApplication> aplikacja;
+int potokSygnalu[2] = {-1, -1};
+
+void NaSygnal(int) {
+    char c = 1;
+    [[maybe_unused]] ssize_t n = ::write(potokSygnalu[1], &c, 1);
+}
+
+QWidget* Wlasciciel() { return QApplication::activeWindow(); }
+
+class DialogiOkienkowe : public UslugaDialogow {
+public:
+    bool Pytanie(const std::string& tekst, const std::string& tytul) override {
+        return QMessageBox::question(Wlasciciel(), QString::fromStdString(tytul), QString::fromStdString(tekst),
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+    }
+    OdpowiedzTNA PytanieTakNieAnuluj(const std::string& tekst, const std::string& tytul) override {
+        auto o = QMessageBox::question(Wlasciciel(), QString::fromStdString(tytul), QString::fromStdString(tekst),
+                                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+        return o == QMessageBox::Yes ? OdpowiedzTNA::Tak : o == QMessageBox::No ? OdpowiedzTNA::Nie : OdpowiedzTNA::Anuluj;
+    }
+    void Niepowodzenie(const std::string& tekst, const std::string& tytul) override {
+        QMessageBox::warning(Wlasciciel(), QString::fromStdString(tytul), QString::fromStdString(tekst));
+    }
+    void Powiadomienie(const std::string& tekst, const std::string& tytul) override {
+        QMessageBox::information(Wlasciciel(), QString::fromStdString(tytul), QString::fromStdString(tekst));
+    }
+};
+} // namespace
+
+void UtworzAplikacje(int& argc, char** argv) {
+    if (aplikacja) return;
+    aplikacja = std::make_unique<QApplication>(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("fiskano2024"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Fiskano 2024"));
+}
+
+bool AplikacjaIstnieje() { return aplikacja != nullptr; }
+
+void ZniszczAplikacje() { aplikacja.reset(); }
+
+int UruchomPetleGlowna() { return QApplication::exec(); }
+
+void ZakonczPetle(int kod) { QApplication::exit(kod); }
+
+void PrzetworzZdarzenia() { QApplication::processEvents(); }
+
+void WyslijDoPetli(std::function<void()> kod) { QTimer::singleShot(0, aplikacja.get(), std::move(kod)); }
+
+void ZakonczNaSygnal() {
+    if (potokSygnalu[0] >= 0 || ::pipe(potokSygnalu) != 0) return;
+    auto* n = new QSocketNotifier(potokSygnalu[0], QSocketNotifier::Read, aplikacja.get());
+    QObject::connect(n, &QSocketNotifier::activated, [] {
+        char c;
+        [[maybe_unused]] ssize_t r = ::read(potokSygnalu[0], &c, 1);
+        QApplication::closeAllWindows();
+        QApplication::exit(0);
+    });
+    struct sigaction sa{};
+    sa.sa_handler = NaSygnal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGINT, &sa, nullptr);
+}
+
+void UstawDialogiOkienkowe() { UstawUslugeDialogow(std::make_unique<DialogiOkienkowe>()); }
