@@ -1,0 +1,291 @@
+#include "platform/company/Zbiory.h"
+
+#include "platform/runtime/Liczby.h"
+#include "platform/runtime/Pliki.h"
+#include "platform/runtime/StronaKodowa.h"
+#include "platform/runtime/Tekst.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <shapefil.h>
+
+namespace {
+struct Obszar {
+    DBFHandle dbf = nullptr;
+    std::string stronaKodowa; // iconv name
+    long rekord = 1;          // 1-based; LastRec()+1 is past the end
+    bool bof = false;
+    std::function<bool()> filtr;
+    ~Obszar() {
+        if (dbf) DBFClose(dbf);
+    }
+};
+
+std::map<int, std::unique_ptr<Obszar>> obszary;
+int wybrany = 0;
+std::vector<std::string> katalogi;
+std::string ostatniBlad;
+
+Obszar* Biezacy() {
+    auto it = obszary.find(wybrany);
+    return it == obszary.end() ? nullptr : it->second.get();
+}
+
+// The language driver byte of the header names the code page; tables without one are in 852, as
+// the accounting program writes them.
+std::string StronaZNaglowka(DBFHandle h) {
+    const char* cp = DBFGetCodePage(h);
+    std::string s = cp ? cp : "";
+    if (s.rfind("LDID/", 0) == 0) {
+        int id = std::atoi(s.c_str() + 5);
+        switch (id) {
+        case 0x64: return "CP852";
+        case 0xC8: return "CP1250";
+        case 0x01: return "CP437";
+        case 0x02: return "CP850";
+        case 0x03: case 0x57: return "CP1252";
+        default: return "CP852";
+        }
+    }
+    if (!s.empty()) {
+        std::string u = UPPER(s);
+        if (u.find("1250") != std::string::npos) return "CP1250";
+        if (u.find("852") != std::string::npos) return "CP852";
+        if (u.find("UTF") != std::string::npos) return "UTF-8";
+    }
+    return "CP852";
+}
+
+bool Przechodzi(Obszar* o, long rekord) {
+    if (DBFIsRecordDeleted(o->dbf, static_cast<int>(rekord - 1))) return false;
+    if (!o->filtr) return true;
+    long zapamietany = o->rekord;
+    o->rekord = rekord; // the filter reads fields of the record being tested
+    bool w = o->filtr();
+    o->rekord = zapamietany;
+    return w;
+}
+
+long Ostatni(Obszar* o) { return DBFGetRecordCount(o->dbf); }
+
+// The raw bytes of a field in the current record, as fixed in the file.
+std::string Surowe(Obszar* o, int pole) {
+    const char* krotka = DBFReadTuple(o->dbf, static_cast<int>(o->rekord - 1));
+    if (!krotka) return "";
+    return std::string(krotka + o->dbf->panFieldOffset[pole], static_cast<size_t>(o->dbf->panFieldSize[pole]));
+}
+} // namespace
+
+void UstawKatalogiZbiorow(std::vector<std::string> k) { katalogi = std::move(k); }
+const std::vector<std::string>& KatalogiZbiorow() { return katalogi; }
+const std::string& OstatniBladZbioru() { return ostatniBlad; }
+
+std::string ZnajdzZbior(const std::string& nazwa) {
+    if (nazwa.find('/') != std::string::npos) return PlikIstnieje(nazwa) ? nazwa : "";
+    std::string szukana = UPPER(nazwa);
+    if (RozszerzeniePliku(szukana).empty()) szukana += ".DBF";
+    for (const auto& k : katalogi) {
+        std::error_code e;
+        for (const auto& wpis : std::filesystem::directory_iterator(k, e)) {
+            std::string n = wpis.path().filename().string();
+            if (UPPER(n) == szukana && wpis.is_regular_file()) return wpis.path().string();
+        }
+    }
+    return "";
+}
+
+int OTWORZZBIOR(const std::string& nazwa, bool, bool tylkoOdczyt) {
+    std::string sciezka = ZnajdzZbior(nazwa);
+    if (sciezka.empty()) {
+        ostatniBlad = "Nie znaleziono tabeli " + nazwa + ".";
+        return 0;
+    }
+    DBFHandle h = DBFOpen(sciezka.c_str(), tylkoOdczyt ? "rb" : "rb+");
+    if (!h) {
+        ostatniBlad = "Tabela " + nazwa + " jest uszkodzona lub nie można jej otworzyć.";
+        return 0;
+    }
+    auto o = std::make_unique<Obszar>();
+    o->dbf = h;
+    o->stronaKodowa = StronaZNaglowka(h);
+    int numer = 1;
+    while (obszary.count(numer)) ++numer;
+    obszary[numer] = std::move(o);
+    wybrany = numer;
+    DbGoTop();
+    ostatniBlad.clear();
+    return numer;
+}
+
+void ZAMKNIJZBIOR() { obszary.erase(wybrany); }
+
+int DbSelectArea(int obszar) {
+    int poprzedni = wybrany;
+    wybrany = obszar;
+    return poprzedni;
+}
+
+int Select() { return wybrany; }
+bool ObszarOtwarty(int obszar) { return obszary.count(obszar) != 0; }
+
+void DbSetFilter(std::function<bool()> filtr) {
+    if (Obszar* o = Biezacy()) o->filtr = std::move(filtr);
+}
+
+void DbClearFilter() {
+    if (Obszar* o = Biezacy()) o->filtr = nullptr;
+}
+
+void DbGoTop() {
+    Obszar* o = Biezacy();
+    if (!o) return;
+    long n = Ostatni(o), r = 1;
+    while (r <= n && !Przechodzi(o, r)) ++r;
+    o->rekord = r;
+    o->bof = false;
+}
+
+void DbGoBottom() {
+    Obszar* o = Biezacy();
+    if (!o) return;
+    long r = Ostatni(o);
+    while (r >= 1 && !Przechodzi(o, r)) --r;
+    o->rekord = r >= 1 ? r : Ostatni(o) + 1;
+    o->bof = false;
+}
+
+void DbGoto(long rekord) {
+    Obszar* o = Biezacy();
+    if (!o) return;
+    o->rekord = (rekord >= 1 && rekord <= Ostatni(o)) ? rekord : Ostatni(o) + 1;
+    o->bof = false;
+}
+
+void DbSkip(long ile) {
+    Obszar* o = Biezacy();
+    if (!o) return;
+    long n = Ostatni(o);
+    o->bof = false;
+    long r = o->rekord;
+    if (ile >= 0) {
+        for (long k = 0; k < ile && r <= n; ++k) {
+            ++r;
+            while (r <= n && !Przechodzi(o, r)) ++r;
+        }
+        o->rekord = std::min(r, n + 1);
+    } else {
+        for (long k = 0; k < -ile; ++k) {
+            long p = r - 1;
+            while (p >= 1 && !Przechodzi(o, p)) --p;
+            if (p < 1) {
+                // Before the first record: stay on the first one that passes, as the original did.
+                o->bof = true;
+                DbGoTop();
+                o->bof = true;
+                return;
+            }
+            r = p;
+        }
+        o->rekord = r;
+    }
+}
+
+bool Eof() {
+    Obszar* o = Biezacy();
+    return !o || o->rekord > Ostatni(o);
+}
+
+bool Bof() {
+    Obszar* o = Biezacy();
+    return !o || o->bof;
+}
+
+long RecNo() {
+    Obszar* o = Biezacy();
+    return o ? o->rekord : 0;
+}
+
+long LastRec() {
+    Obszar* o = Biezacy();
+    return o ? Ostatni(o) : 0;
+}
+
+long FCount() {
+    Obszar* o = Biezacy();
+    return o ? DBFGetFieldCount(o->dbf) : 0;
+}
+
+int FieldPos(const std::string& nazwa) {
+    Obszar* o = Biezacy();
+    if (!o) return 0;
+    std::string szukana = UPPER(ALLTRIM(nazwa));
+    int n = DBFGetFieldCount(o->dbf);
+    for (int i = 0; i < n; ++i) {
+        char nazwaPola[XBASE_FLDNAME_LEN_READ + 1] = {};
+        DBFGetFieldInfo(o->dbf, i, nazwaPola, nullptr, nullptr);
+        if (UPPER(nazwaPola) == szukana) return i + 1;
+    }
+    return 0;
+}
+
+std::string FieldName(int pozycja) {
+    Obszar* o = Biezacy();
+    if (!o || pozycja < 1 || pozycja > DBFGetFieldCount(o->dbf)) return "";
+    char nazwaPola[XBASE_FLDNAME_LEN_READ + 1] = {};
+    DBFGetFieldInfo(o->dbf, pozycja - 1, nazwaPola, nullptr, nullptr);
+    return nazwaPola;
+}
+
+Wartosc FieldGet(int pozycja) {
+    Obszar* o = Biezacy();
+    if (!o || pozycja < 1 || pozycja > DBFGetFieldCount(o->dbf) || o->rekord < 1 || o->rekord > Ostatni(o))
+        return Wartosc();
+    int i = pozycja - 1;
+    std::string surowe = Surowe(o, i);
+    switch (DBFGetNativeFieldType(o->dbf, i)) {
+    case 'N':
+    case 'F': return Wartosc(VAL(surowe));
+    case 'D': return Wartosc(STOD(surowe));
+    case 'L': {
+        char c = surowe.empty() ? ' ' : surowe[0];
+        return Wartosc(c == 'T' || c == 't' || c == 'Y' || c == 'y');
+    }
+    default:
+        return Wartosc(o->stronaKodowa == "UTF-8" ? surowe : ZeStrony(surowe, o->stronaKodowa.c_str()));
+    }
+}
+
+Wartosc FieldGet(const std::string& nazwa) { return FieldGet(FieldPos(nazwa)); }
+
+bool UtworzZbiorDbf(const std::string& sciezka, const std::vector<PoleZbioru>& pola,
+                    const std::vector<std::vector<Wartosc>>& wiersze, int stronaKodowa) {
+    const char* ldid = stronaKodowa == 1250 ? "LDID/200" : "LDID/100";
+    const char* strona = stronaKodowa == 1250 ? "CP1250" : "CP852";
+    DBFHandle h = DBFCreateEx(sciezka.c_str(), ldid);
+    if (!h) return false;
+    bool ok = true;
+    for (const auto& p : pola)
+        ok = ok && DBFAddNativeFieldType(h, p.nazwa.c_str(), p.typ, p.szerokosc, p.miejsca) >= 0;
+    for (size_t r = 0; ok && r < wiersze.size(); ++r) {
+        for (size_t k = 0; k < pola.size() && k < wiersze[r].size(); ++k) {
+            const Wartosc& w = wiersze[r][k];
+            int rr = static_cast<int>(r), kk = static_cast<int>(k);
+            switch (pola[k].typ) {
+            case 'N': ok = ok && DBFWriteDoubleAttribute(h, rr, kk, w.Liczba()); break;
+            case 'L': ok = ok && DBFWriteLogicalAttribute(h, rr, kk, w.Logiczna() ? 'T' : 'F'); break;
+            case 'D': {
+                // shapelib writes a date given as text like a number; put the eight bytes in as they are.
+                std::string d = DTOS(w.DataW());
+                ok = ok && DBFWriteAttributeDirectly(h, rr, kk, d.data());
+                break;
+            }
+            default: ok = ok && DBFWriteStringAttribute(h, rr, kk, NaStrone(w.Tekst(), strona).c_str()); break;
+            }
+        }
+    }
+    DBFClose(h);
+    return ok;
+}
