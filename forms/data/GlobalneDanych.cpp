@@ -1,0 +1,5 @@
+#include "forms/data/GlobalneDanych.h"
+
+FormularzZestawienieBaza* oAktywneZestawienie = nullptr;
+FormularzDane* oAktywnyFormularzDane = nullptr;
+bool POKAZUJ_INFORMACJE = true;

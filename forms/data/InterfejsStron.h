@@ -1,0 +1,33 @@
+#pragma once
+// What the form data needs of the page engine: the pages of the open form (F), their field
+// slots, and printing. The page engine implements it and installs itself with UstawSilnikStron;
+// until then the form data sees no open pages.
+
+class CPole;
+
+class InterfejsStron {
+public:
+    virtual ~InterfejsStron() = default;
+    // The number of pages of the open form.
+    virtual int LiczbaStron() const = 0;
+    // The number of field slots of page nStrona (1-based); 0 for a page that does not exist.
+    virtual int LiczbaSlotow(int nStrona) const = 0;
+    // The field in slot nPole of page nStrona, nullptr for an empty slot or one out of range.
+    virtual CPole* Kontrolka(int nStrona, int nPole) = 0;
+    // Whether the user may type into that field; a missing field is left alone.
+    virtual void UstawEdytowalne(int nStrona, int nPole, bool lEdytowalne) = 0;
+    // Prints all pages of the open form in a new print job; true skips the printer choice.
+    virtual void DrukujFormularz(bool lPomijajDrukarke) = 0;
+};
+
+// A running print job as the form data hands a form to it.
+class InterfejsWydruku {
+public:
+    virtual ~InterfejsWydruku() = default;
+    // Adds the pages of the form now open to the job.
+    virtual void DrukujFormularz() = 0;
+};
+
+InterfejsStron* SilnikStron();
+// Installs the page engine (not owned) and returns the previous one.
+InterfejsStron* UstawSilnikStron(InterfejsStron* silnik);
