@@ -9,26 +9,28 @@ double Potega10(int n) {
     for (int i = 0; i < (n < 0 ? -n : n); ++i) p *= 10.0;
     return n < 0 ? 1.0 / p : p;
 }
-// A product that lies a few units in the last place below a half (2.675 * 100 = 267.49999999999997)
-// is meant to be the half: move it by a relative epsilon far below a grosz of any real amount.
-double Poprawka(double s) { return std::fabs(s) * 1e-13 + 1e-11; }
+// A product that lies a few units in the last place off a half (2.675 * 100 = 267.49999999999997)
+// is meant to be the half. Fifteen significant digits are all a double carries of a decimal
+// amount, so reading the product back at that precision drops the representation error and
+// nothing else, whatever the magnitude.
+double BezBleduReprezentacji(double s) {
+    char b[40];
+    std::snprintf(b, sizeof b, "%.15g", s);
+    return std::strtod(b, nullptr);
+}
 } // namespace
 
 double ZaokraglijDziesietnie(double n, int miejsca) {
     if (!std::isfinite(n)) return n;
     double p = Potega10(miejsca);
-    double s = n * p;
-    double r = std::round(s + std::copysign(Poprawka(s), s));
-    double w = r / p;
+    double w = std::round(BezBleduReprezentacji(n * p)) / p;
     return w == 0.0 ? 0.0 : w; // never a negative zero in a text
 }
 
 double ZaokraglijDziesietnieWDol(double n, int miejsca) {
     if (!std::isfinite(n)) return n;
     double p = Potega10(miejsca);
-    double s = n * p;
-    double r = std::trunc(s + std::copysign(Poprawka(s), s));
-    double w = r / p;
+    double w = std::trunc(BezBleduReprezentacji(n * p)) / p;
     return w == 0.0 ? 0.0 : w;
 }
 
