@@ -23,6 +23,12 @@ void Ustaw(ParametryStartu& p, const std::string& opcja, const std::string& wart
     else if (opcja == "-txwnip") p.cTXWspolnikNIP = wartosc;
     else if (opcja == "-txwpesel") p.cTXWspolnikPESEL = wartosc;
 }
+bool JestOpcja(const std::string& arg) {
+    if (arg == "-d" || arg == "-pdf") return true;
+    for (const auto& o : OpcjeZWartoscia)
+        if (arg == o.opcja) return true;
+    return false;
+}
 } // namespace
 
 std::string TekstSladu(const std::optional<std::string>& w) { return w ? *w : "NIL"; }
@@ -59,7 +65,8 @@ ParametryStartu CzytajLiniePolecen(const std::vector<std::string>& a) {
             }
             continue;
         }
-        if (i + 2 == n) {
+        // The program folder is followed by the set file; an option standing there is no file.
+        if (i + 2 == n && !JestOpcja(a[i + 1])) {
             p.katalogProgramu = arg;
             p.cFile = a[i + 1];
             i += 2;

@@ -23,7 +23,7 @@ void Kolko(int odleglosc) {
     const double przed = Usluga(NazwyUslug::SuwakGetData).Liczba();
     if (!Usluga(NazwyUslug::SuwakSetData, {przed - odleglosc}).Logiczna()) return;
     // At the top or the bottom the position stays, and nothing is repainted.
-    if (Usluga(NazwyUslug::SuwakGetData).Liczba() != przed) Usluga(NazwyUslug::SuwakScroll, {Tablica{Wartosc(), 7}});
+    if (Usluga(NazwyUslug::SuwakGetData).Liczba() != przed) Usluga(NazwyUslug::SuwakScroll, Tablica{Wartosc(Tablica{Wartosc(), 7})});
 }
 
 void Klawisz(int kod) {

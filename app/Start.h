@@ -3,7 +3,9 @@
 // folders, the registration of the set-file type and the start modes.
 
 #include "app/LiniaPolecen.h"
+#include "platform/shared/Dialogi.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,7 +38,8 @@ std::optional<int> WykonajTrybStartu(const ParametryStartu& p);
 std::string NazwaPlikuPDF(const std::string& cel);
 // PDF mode never asks and never blocks: every message goes to standard error, questions are
 // answered no. The failures shown since then are counted.
-void UstawDialogiTrybuPDF();
+// Returns the service it replaces.
+std::unique_ptr<UslugaDialogow> UstawDialogiTrybuPDF();
 int NiepowodzeniaTrybuPDF();
 
 // The file type registered for sets.

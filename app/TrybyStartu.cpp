@@ -59,9 +59,9 @@ std::optional<std::filesystem::file_time_type> CzasZmiany(const std::string& pli
 }
 } // namespace
 
-void UstawDialogiTrybuPDF() {
+std::unique_ptr<UslugaDialogow> UstawDialogiTrybuPDF() {
     niepowodzeniaPDF = 0;
-    UstawUslugeDialogow(std::make_unique<DialogiTrybuPDF>());
+    return UstawUslugeDialogow(std::make_unique<DialogiTrybuPDF>());
 }
 
 int NiepowodzeniaTrybuPDF() { return niepowodzeniaPDF; }
