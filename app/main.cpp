@@ -1,10 +1,20 @@
+#include "app/Moduly.h"
+#include "app/Start.h"
 #include "platform/gui/Aplikacja.h"
 
+#include <string>
+#include <vector>
+
 int main(int argc, char** argv) {
+    std::vector<std::string> argumenty(argv + 1, argv + argc);
     UtworzAplikacje(argc, argv);
     UstawDialogiOkienkowe();
     ZakonczNaSygnal();
-    int kod = UruchomPetleGlowna();
+    ZarejestrujModulyProgramu();
+    ERRORSYS();
+    APPSYS();
+    DBESYS();
+    int kod = MAIN(argumenty);
     ZniszczAplikacje();
     return kod;
 }

@@ -2,4 +2,3 @@
 
 FormularzZestawienieBaza* oAktywneZestawienie = nullptr;
 FormularzDane* oAktywnyFormularzDane = nullptr;
-bool POKAZUJ_INFORMACJE = true;

@@ -8,5 +8,5 @@ class FormularzZestawienieBaza;
 // The open set (nothing when none) and the data of the open form (nothing when none).
 extern FormularzZestawienieBaza* oAktywneZestawienie;
 extern FormularzDane* oAktywnyFormularzDane;
-// Hints about limits are shown; switched from the options menu, never stored.
-extern bool POKAZUJ_INFORMACJE;
+// Hints about limits are shown (defined with the program-wide globals).
+#include "app/globalne/ZmienneProgramu.h"

@@ -15,6 +15,8 @@ void RejestrujAkcje(const std::string& nazwa, std::function<Wartosc(const Tablic
 
 bool AkcjaIstnieje(const std::string& nazwa) { return Akcje().count(nazwa) != 0; }
 
+void UsunAkcje(const std::string& nazwa) { Akcje().erase(nazwa); }
+
 Wartosc Akcja(const std::string& nazwa) {
     auto it = Akcje().find(nazwa);
     if (it == Akcje().end()) return Wartosc();

@@ -9,5 +9,7 @@
 
 void RejestrujAkcje(const std::string& nazwa, std::function<Wartosc(const Tablica&)> kod);
 bool AkcjaIstnieje(const std::string& nazwa);
+// Removes the named action; nothing when there is none.
+void UsunAkcje(const std::string& nazwa);
 // The action as a callback value; nil when no action has that name.
 Wartosc Akcja(const std::string& nazwa);

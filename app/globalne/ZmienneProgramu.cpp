@@ -1,0 +1,42 @@
+#include "app/globalne/ZmienneProgramu.h"
+
+std::unique_ptr<OpcjeFK> Opcje;
+std::string NazwaProgramu;
+std::unique_ptr<APLIKACJA> oApp;
+std::string cKatalogZDanymiFirmy;
+
+std::shared_ptr<OknoProgramu> GOkno;
+std::vector<std::string> Miesiace;
+std::vector<std::string> KWARTALY;
+std::vector<std::string> POLOWY_ROKU;
+std::vector<std::string> LICZBY_RZYMSKIE;
+std::string KatalogProgramu;
+std::string KatalogProgramuDoZapisu;
+std::string KatalogBiura;
+bool BiuroNaLokalnejKopiiDanych = false;
+std::string KatalogKorzenia;
+std::string KatalogRdzenia;
+std::string KatalogDanych;
+bool POKAZUJ_INFORMACJE = true;
+Wartosc oSqlManager;
+int MiesiacKsiegowy = 1;
+int RokKsiegowy = 2024;
+bool Ryczalt = false;
+bool WVat = true;
+Tablica aWVat;
+bool RejestryNVat = false;
+std::array<bool, 4> Vat_Kw{};
+std::array<bool, 4> Vat_UE_Kw{};
+std::array<bool, 4> Ryczalt_KW{};
+Wartosc MagDrukUstawieniaGlowne;
+std::string cDomyslnyMagazyn;
+std::string cDomyslnyMagazynNazwa;
+int nDomyslnyMagazynTyp = 0;
+Wartosc oFirma;
+Wartosc oUstawieniaFirmy;
+ObrazekRdzenia XbpBitmapYes;
+ObrazekRdzenia XbpBitmapNo;
+ObrazekRdzenia XbpBitmapCross;
+ObrazekRdzenia XbpBitmapLock;
+ObrazekRdzenia XbpBitmapPaperClip;
+ObrazekRdzenia XbpBitmapCalculator;

@@ -1,0 +1,89 @@
+// The program itself: started offscreen with "-d" it traces its start-up; "-pdf" never shows a
+// window and ends with an exit code.
+
+#include "platform/runtime/Pliki.h"
+#include "platform/testing/DialogiTestowe.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+struct Wynik {
+    int kod = -1;
+    bool zakonczyl = false;
+};
+
+// Starts the program with its own data folders; with a stop time sends SIGTERM after it.
+Wynik Uruchom(std::vector<std::string> argumenty, const std::string& dane, const std::string& bledy, int poMs) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        setenv("XDG_DATA_HOME", (dane + "/dane").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (dane + "/konfiguracja").c_str(), 1);
+        int f = open(bledy.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(f, 2);
+        std::vector<char*> a{const_cast<char*>(FISKANO_PROGRAM)};
+        for (auto& s : argumenty) a.push_back(s.data());
+        a.push_back(nullptr);
+        execv(FISKANO_PROGRAM, a.data());
+        _exit(127);
+    }
+    Wynik w;
+    int status = 0;
+    auto koniec = std::chrono::steady_clock::now() + std::chrono::milliseconds(poMs > 0 ? poMs : 20000);
+    while (std::chrono::steady_clock::now() < koniec) {
+        if (waitpid(pid, &status, WNOHANG) == pid) {
+            w.zakonczyl = true;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (!w.zakonczyl) {
+        kill(pid, SIGTERM);
+        waitpid(pid, &status, 0);
+    }
+    w.kod = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return w;
+}
+} // namespace
+
+TEST(Program, ZOpcjaDPiszeSladStartu) {
+    const std::string dane = KatalogTymczasowyTestu();
+    Wynik w = Uruchom({"-d"}, dane, dane + "/bledy.txt", 1500);
+    EXPECT_FALSE(w.zakonczyl) << "program skończył się sam";
+    EXPECT_EQ(w.kod, 0);
+    auto slad = CzytajPlik(dane + "/dane/fiskano2024/Diagnostyka/diagnostyka.log");
+    ASSERT_TRUE(slad);
+    for (const char* linia : {"odswiezSciezki", "KatalogProgramu: ", "cWydrukDoPDF: NIL", "Empty(cWydrukDoPDF): .T.",
+                              "Pętla główna"})
+        EXPECT_NE(slad->find(linia), std::string::npos) << linia;
+    EXPECT_TRUE(PlikIstnieje(dane + "/dane/applications/fiskano2024.desktop"));
+    EXPECT_TRUE(KatalogIstnieje(dane + "/dane/fiskano2024/Raporty"));
+}
+
+TEST(Program, BezOpcjiDNieMaSladu) {
+    const std::string dane = KatalogTymczasowyTestu();
+    Uruchom({}, dane, dane + "/bledy.txt", 700);
+    EXPECT_FALSE(PlikIstnieje(dane + "/dane/fiskano2024/Diagnostyka/diagnostyka.log"));
+}
+
+TEST(Program, TrybPDFBezZestawuKonczySieBledem) {
+    const std::string dane = KatalogTymczasowyTestu();
+    const std::string zestaw = dane + "/zestaw roczny.pit";
+    ZapiszPlik(zestaw, "zestaw");
+    Wynik w = Uruchom({"-pdf", zestaw}, dane, dane + "/bledy.txt", 0);
+    ASSERT_TRUE(w.zakonczyl) << "tryb PDF nie może czekać";
+    EXPECT_NE(w.kod, 0);
+    auto bledy = CzytajPlik(dane + "/bledy.txt");
+    ASSERT_TRUE(bledy);
+    EXPECT_NE(bledy->find("Wystąpił problem w trakcie wczytywania zestawienia " + zestaw), std::string::npos) << *bledy;
+    EXPECT_NE(bledy->find("zestaw roczny.pdf"), std::string::npos) << *bledy;
+    EXPECT_EQ(CzytajPlik(zestaw), "zestaw");
+    EXPECT_FALSE(PlikIstnieje(dane + "/zestaw roczny.pdf"));
+}
