@@ -9,8 +9,18 @@
 #include <QScreen>
 #include <cmath>
 
+// The resource lives in this static library; nothing else would pull it into the program.
+static void ZaladujZasoby() {
+    static const bool raz = [] {
+        Q_INIT_RESOURCE(obrazy);
+        return true;
+    }();
+    (void)raz;
+}
+
 namespace {
 QString Sciezka(int n, const char* zbior, bool podwojna) {
+    ZaladujZasoby();
     return QStringLiteral(":/obrazy/%1/%2%3.png").arg(QLatin1String(zbior)).arg(n).arg(podwojna ? "@2x" : "");
 }
 
