@@ -1,5 +1,6 @@
 #include "app/Moduly.h"
 #include "app/Start.h"
+#include "app/globalne/ZmienneProgramu.h"
 #include "platform/gui/Aplikacja.h"
 
 #include <string>
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
     APPSYS();
     DBESYS();
     int kod = MAIN(argumenty);
+    // The window's controls belong to the application object: they go first.
+    GOkno.reset();
     ZniszczAplikacje();
     return kod;
 }

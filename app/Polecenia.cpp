@@ -1,0 +1,118 @@
+// The open, save, print and correction commands of the main window. The file work itself is the
+// set-file service's ("Serializator:..."), the printing the set's ("oAktywneZestawienie:...").
+
+#include "app/GlowneOkno.h"
+
+#include "platform/core/OstatniePliki.h"
+#include "platform/runtime/Akcje.h"
+#include "platform/runtime/Pliki.h"
+#include "platform/shared/Dialogi.h"
+
+#include <algorithm>
+
+namespace {
+const char* const TypMimeZestawu = "application/x-fiskano-pit";
+
+Wartosc Wykonaj(const std::string& akcja, const Tablica& argumenty = {}) { return Akcja(akcja).Wykonaj(argumenty); }
+
+// "zestaw.pit" gives "zestaw - korekta.pit": the save-as dialog then proposes a set file.
+std::string NazwaKorekty(const std::string& plik) {
+    if (RozszerzeniePliku(plik) == ".pit") return plik.substr(0, plik.size() - 4) + " - korekta.pit";
+    return plik + " - korekta";
+}
+} // namespace
+
+std::vector<PozycjaOstatnich> ListaOstatnichZestawow(const std::vector<std::string>& pliki) {
+    std::vector<PozycjaOstatnich> lista = {{"", "", "99999999"}, {"", "", "99999999"}};
+    for (const auto& p : pliki) {
+        std::string klucz = KluczCzasuZapisu(p);
+        if (klucz.empty()) continue; // moved or deleted
+        if (std::any_of(lista.begin(), lista.end(), [&](auto& e) { return e.sciezka == p; })) continue;
+        lista.push_back({NazwaPliku(p), p, klucz});
+    }
+    std::stable_sort(lista.begin(), lista.end(), [](auto& a, auto& b) { return a.klucz > b.klucz; });
+    return lista;
+}
+
+XBPCUSTOMMENU MenuOtworz(const std::vector<PozycjaOstatnich>& lista) {
+    XBPCUSTOMMENU m;
+    m.create();
+    m.addItem("~Otwórz\tCtrl+O", [] { Wykonaj("Serializator:Otworz"); });
+    m.addSeparator();
+    for (size_t i = 2; i < lista.size(); ++i) m.addItem(lista[i].caption);
+    m.itemSelected = [lista](int n) {
+        if (n >= 1 && n <= static_cast<int>(lista.size()) && !lista[n - 1].sciezka.empty())
+            Wykonaj("Serializator:Otworz", {Wartosc(lista[n - 1].sciezka)});
+    };
+    return m;
+}
+
+XBPCUSTOMMENU MenuZapisz() {
+    XBPCUSTOMMENU m;
+    m.create();
+    m.addItem("~Zapisz\tCtrl+S", [] { Wykonaj("Serializator:Zapisz"); });
+    m.addItem("Z~apisz jako...", [] { Wykonaj("Serializator:ZapiszJako"); });
+    return m;
+}
+
+XBPCUSTOMMENU MenuDrukuj() {
+    XBPCUSTOMMENU m;
+    m.create();
+    m.addItem("Wybrany formularz", [] { Wykonaj("Serializator:Drukuj"); });
+    m.addItem("Zestawienie formularzy", [] { Wykonaj("oAktywneZestawienie:DrukujWszystkieFormularze", {Wartosc(false)}); });
+    if (Wykonaj("oAktywneZestawienie:CzySaUPO").Logiczna())
+        m.addItem("Zestawienie formularzy oraz UPO",
+                  [] { Wykonaj("oAktywneZestawienie:DrukujWszystkieFormularze", {Wartosc(true)}); });
+    return m;
+}
+
+bool DodajOstatniZestaw(const std::string& sciezka) { return DodajDoOstatnich(sciezka, TypMimeZestawu); }
+
+void Okno::Otworz(RIBBONBUTTON& przycisk) {
+    std::vector<std::string> pliki = OstatniePliki(".pit");
+    if (pliki.empty()) {
+        Wykonaj("Serializator:Otworz");
+        return;
+    }
+    kotwica_ = &przycisk.kontrolka();
+    MenuOtworz(ListaOstatnichZestawow(pliki)).popUp(przycisk.kontrolka(), {0, 0});
+}
+
+void Okno::Zapisz(RIBBONBUTTON& przycisk) {
+    kotwica_ = &przycisk.kontrolka();
+    MenuZapisz().popUp(przycisk.kontrolka(), {0, 0});
+}
+
+void Okno::Drukuj(RIBBONBUTTON& przycisk) {
+    kotwica_ = &przycisk.kontrolka();
+    MenuDrukuj().popUp(przycisk.kontrolka(), {0, 0});
+}
+
+bool Okno::Korekta() {
+    StanZestawienia stan = BiezacyStanZestawienia();
+    if (!stan.jest || !stan.zainicjalizowany) {
+        NIEPOWODZENIE("Nie można dokonać korekty");
+        return false;
+    }
+    if (!PYTANIE("Czy chcesz rozpocząć proces tworzenia korekty zeznania?")) return false;
+    const bool tylkoTX = Wykonaj("Serializator:czyTylkoTX").Logiczna();
+    if (!tylkoTX) {
+        const std::string zlozony = Wykonaj("Serializator:plik").Tekst();
+        if (!Wykonaj("Serializator:ZapiszJako", {Wartosc(NazwaKorekty(zlozony)), Wartosc(true)}).Logiczna())
+            return false;
+        // The filed set and its receipt stay as they were: the correction needs a file of its own.
+        if (!zlozony.empty() && Wykonaj("Serializator:plik").Tekst() == zlozony) {
+            NIEPOWODZENIE("Korektę należy zapisać pod nową nazwą, aby nie nadpisać złożonego zeznania.");
+            return false;
+        }
+    }
+    Wykonaj("oAktywneZestawienie:UsunNumeryReferencyjne");
+    Wykonaj("oAktywneZestawienie:UsunEDeklaracje");
+    Wykonaj("oAktywneZestawienie:NadajKolejnyTXUID");
+    if (!tylkoTX) Wykonaj("Serializator:Zapisz");
+    Wykonaj("Serializator:ZapiszTX");
+    Wykonaj("Serializator:otworzFormularze");
+    POWIADOMIENIE("Jeżeli to konieczne pamiętaj o oznaczeniu celu złożenia deklaracji jako korekta zeznania.");
+    if (oRibbon) oRibbon->odswiez();
+    return true;
+}

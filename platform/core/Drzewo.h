@@ -1,0 +1,65 @@
+#pragma once
+// The tree view of the core library (XbpTreeViewScalable) and its items. Items are shared objects
+// of the system (a subclass may carry an action); the tree keeps them while they hang in it.
+
+#include "platform/core/Kontrolki.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class XbpTreeViewScalable;
+
+class XbpTreeViewItem : public std::enable_shared_from_this<XbpTreeViewItem> {
+public:
+    XbpTreeViewItem();
+    virtual ~XbpTreeViewItem();
+    XbpTreeViewItem(const XbpTreeViewItem&) = delete;
+    XbpTreeViewItem& operator=(const XbpTreeViewItem&) = delete;
+
+    // Picture numbers of the tree's own set: 3 group, 4 return, 5 attachment, 6 taxpayer, 7 spouse.
+    std::string caption;
+    int image = 0;
+    int markedImage = 0;
+    // Takes caption and pictures over into the view.
+    void create();
+    void setCaption(const std::string& c);
+
+    void addItem(std::shared_ptr<XbpTreeViewItem> dziecko);
+    // Inserted before the child at 1-based position n (at the end when n is past the last).
+    void insertItem(int n, std::shared_ptr<XbpTreeViewItem> dziecko);
+    void delItem(XbpTreeViewItem& dziecko);
+    const std::vector<std::shared_ptr<XbpTreeViewItem>>& getChildItems() const { return dzieci_; }
+    XbpTreeViewItem* getParentItem() const { return rodzic_; }
+    void expand(bool tak = true);
+    bool isExpanded() const;
+
+    struct Wnetrze;
+    Wnetrze& wnetrze() { return *w_; }
+
+private:
+    std::unique_ptr<Wnetrze> w_;
+    std::vector<std::shared_ptr<XbpTreeViewItem>> dzieci_;
+    XbpTreeViewItem* rodzic_ = nullptr;
+};
+
+class XbpTreeViewScalable : public Kontrolka {
+public:
+    XbpTreeViewScalable(Kontrolka& rodzic, Punkt pos, Rozmiar rozmiar);
+    ~XbpTreeViewScalable() override;
+
+    void hasButtons(bool t);
+    void hasLines(bool t);
+    void alwaysShowSelection(bool t);
+    void tabStop(bool t);
+    XbpTreeViewItem& rootItem() { return *korzen_; }
+    // The item newly marked by the mouse or the keyboard.
+    std::function<void(XbpTreeViewItem&)> itemMarked;
+    // Marks the item as a click does.
+    void zaznacz(XbpTreeViewItem& element);
+    XbpTreeViewItem* zaznaczony() const;
+
+private:
+    std::shared_ptr<XbpTreeViewItem> korzen_;
+};

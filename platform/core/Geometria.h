@@ -1,0 +1,15 @@
+#pragma once
+// Positions and sizes of windows as the system passes them: {x, y} of the lower-left corner from
+// the lower-left corner of the parent, y growing upwards; {width, height}.
+
+struct Punkt {
+    int x = 0;
+    int y = 0;
+    bool operator==(const Punkt&) const = default;
+};
+
+struct Rozmiar {
+    int szerokosc = 0;
+    int wysokosc = 0;
+    bool operator==(const Rozmiar&) const = default;
+};

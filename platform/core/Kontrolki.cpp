@@ -1,0 +1,438 @@
+#include "platform/core/KontrolkiQt.h"
+
+#include "platform/core/DpiSkala.h"
+#include "platform/core/Diagnostyka.h"
+#include "platform/core/ObrazyQt.h"
+#include "platform/shared/Dialogi.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <QUrl>
+
+struct Kontrolka::Wnetrze {
+    QPointer<QWidget> widget;
+};
+
+namespace {
+Kontrolka* oknoAplikacji = nullptr;
+std::function<bool(const std::string&)> przegladarka;
+
+int WysokoscRodzica(const QWidget* w) {
+    if (w->parentWidget()) return w->parentWidget()->height();
+    QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    return s ? s->geometry().height() : 768;
+}
+
+// A panel, a picture, or a picture on a panel.
+class WidgetPanelu : public QWidget {
+public:
+    explicit WidgetPanelu(QWidget* rodzic) : QWidget(rodzic) {}
+    QPixmap obraz;
+    bool rozciagnij = false;
+    std::function<void()>* naWcisniecie = nullptr;
+    std::function<void()>* naKlikniecie = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (obraz.isNull()) return;
+        QPainter p(this);
+        if (rozciagnij) {
+            p.drawPixmap(rect(), obraz);
+        } else {
+            QSizeF s = obraz.deviceIndependentSize();
+            p.drawPixmap(QPointF((width() - s.width()) / 2, (height() - s.height()) / 2), obraz);
+        }
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton && naWcisniecie && *naWcisniecie) WykonajBezpiecznie(*naWcisniecie);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && naKlikniecie && *naKlikniecie)
+            WykonajBezpiecznie(*naKlikniecie);
+    }
+};
+
+class WidgetDialogu : public QWidget {
+public:
+    XbpDialogScalable* wlasciciel = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        // The window is only ever hidden; its owner decides whether it may be.
+        e->ignore();
+        if (wlasciciel) WykonajBezpiecznie([this] { wlasciciel->zamknij(); });
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        QWidget::resizeEvent(e);
+        if (wlasciciel && wlasciciel->naZmianeRozmiaru) {
+            const DpiScale& d = DPISCALE();
+            Rozmiar stary = d.descale(Rozmiar{e->oldSize().width(), e->oldSize().height()});
+            Rozmiar nowy = d.descale(Rozmiar{e->size().width(), e->size().height()});
+            WykonajBezpiecznie([&] { wlasciciel->naZmianeRozmiaru(stary, nowy); });
+        }
+    }
+};
+
+class ObszarRysowania : public QWidget {
+public:
+    explicit ObszarRysowania(QWidget* rodzic) : QWidget(rodzic) {
+        setAutoFillBackground(true);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, QColor(128, 128, 128));
+        setPalette(p);
+    }
+};
+
+class WidgetPaska : public QWidget {
+public:
+    explicit WidgetPaska(QWidget* rodzic) : QWidget(rodzic) { setCursor(Qt::SplitHCursor); }
+    XBPSPLITBAR* wlasciciel = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), palette().color(QPalette::Window));
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawLine(0, 0, 0, height());
+        p.drawLine(width() - 1, 0, width() - 1, height());
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() != Qt::LeftButton) return;
+        chwyt_ = e->position().toPoint().x();
+        start_ = x();
+        ciagnie_ = true;
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        if (!ciagnie_) return;
+        // Only the bar follows the pointer; the panes wait for the release.
+        move(Ogranicz(mapToParent(e->position().toPoint()).x() - chwyt_), y());
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (!ciagnie_ || e->button() != Qt::LeftButton) return;
+        ciagnie_ = false;
+        int cel = x();
+        move(start_, y());
+        if (wlasciciel) WykonajBezpiecznie([this, cel] { wlasciciel->przesunDo(cel); });
+    }
+
+private:
+    int Ogranicz(int x) const {
+        int min = wlasciciel ? wlasciciel->nNajwezszyPanel : 0;
+        int max = parentWidget() ? parentWidget()->width() - width() - min : x;
+        return std::max(min, std::min(x, max));
+    }
+    int chwyt_ = 0;
+    int start_ = 0;
+    bool ciagnie_ = false;
+};
+// The drawing area as a control of its own.
+class KontrolkaObszaru : public Kontrolka {
+public:
+    explicit KontrolkaObszaru(QWidget* rodzic) : Kontrolka(true) { Przyjmij(UchwytWidgetu(new ObszarRysowania(rodzic))); }
+};
+} // namespace
+
+QColor KolorQt(const Kolor& k) {
+    switch (k.rodzaj) {
+    case Kolor::Rodzaj::Rgb: return QColor(k.r, k.g, k.b);
+    case Kolor::Rodzaj::Bialy: return QColor(Qt::white);
+    case Kolor::Rodzaj::Przezroczysty: return QColor(Qt::transparent);
+    case Kolor::Rodzaj::TloDialogu:
+    case Kolor::Rodzaj::Domyslny: return QApplication::palette().color(QPalette::Window);
+    }
+    return QColor();
+}
+
+Kolor KolorOKodzie(int kod) {
+    Kolor k;
+    if (kod == XBPSYSCLR_DIALOGBACKGROUND) k.rodzaj = Kolor::Rodzaj::TloDialogu;
+    else if (kod == XBPSYSCLR_TRANSPARENT) k.rodzaj = Kolor::Rodzaj::Przezroczysty;
+    else if (kod == -2) k.rodzaj = Kolor::Rodzaj::Bialy;
+    return k;
+}
+
+Kolor GRAMAKERGBCOLOR(int r, int g, int b) { return Kolor{Kolor::Rodzaj::Rgb, r, g, b}; }
+
+// ---- Kontrolka
+
+Kontrolka::~Kontrolka() {
+    if (w_ && w_->widget) delete w_->widget.data();
+    if (oknoAplikacji == this) oknoAplikacji = nullptr;
+}
+
+void Kontrolka::Przyjmij(UchwytOkna* widget) {
+    w_ = std::make_shared<Wnetrze>();
+    w_->widget = WidgetKontrolki(widget);
+}
+
+UchwytOkna* Kontrolka::Uchwyt() const { return w_ && w_->widget ? UchwytWidgetu(w_->widget.data()) : nullptr; }
+bool Kontrolka::istnieje() const { return w_ && w_->widget; }
+
+int Kontrolka::NaPiksele(int n) const { return skalowana_ ? DPISCALE().Scale(n) : n; }
+int Kontrolka::ZPikseli(int n) const { return skalowana_ ? DPISCALE().descale(n) : n; }
+
+Punkt Kontrolka::currentPos() const {
+    if (!istnieje()) return {};
+    QWidget* w = w_->widget;
+    return {ZPikseli(w->x()), ZPikseli(WysokoscRodzica(w) - w->y() - w->height())};
+}
+
+Rozmiar Kontrolka::currentSize() const {
+    if (!istnieje()) return {};
+    return {ZPikseli(w_->widget->width()), ZPikseli(w_->widget->height())};
+}
+
+void Kontrolka::setPosAndSize(Punkt p, Rozmiar r, bool odmaluj) {
+    if (!istnieje()) return;
+    QWidget* w = w_->widget;
+    int szer = std::max(0, NaPiksele(r.szerokosc));
+    int wys = std::max(0, NaPiksele(r.wysokosc));
+    w->setGeometry(NaPiksele(p.x), WysokoscRodzica(w) - NaPiksele(p.y) - wys, szer, wys);
+    if (odmaluj) w->update();
+}
+
+void Kontrolka::setPos(Punkt p, bool odmaluj) { setPosAndSize(p, currentSize(), odmaluj); }
+void Kontrolka::setSize(Rozmiar r, bool odmaluj) { setPosAndSize(currentPos(), r, odmaluj); }
+void Kontrolka::show() { if (istnieje()) w_->widget->show(); }
+void Kontrolka::hide() { if (istnieje()) w_->widget->hide(); }
+bool Kontrolka::isVisible() const { return istnieje() && w_->widget->isVisible(); }
+void Kontrolka::invalidateRect() { if (istnieje()) w_->widget->update(); }
+void Kontrolka::setToolTip(const std::string& tekst) {
+    if (istnieje()) w_->widget->setToolTip(QString::fromStdString(tekst));
+}
+void Kontrolka::ustawWskaznikRaczki() { if (istnieje()) w_->widget->setCursor(Qt::PointingHandCursor); }
+
+void Kontrolka::setColorBG(Kolor k) {
+    if (!istnieje()) return;
+    QWidget* w = w_->widget;
+    if (k.rodzaj == Kolor::Rodzaj::Przezroczysty) {
+        w->setAutoFillBackground(false);
+        w->setAttribute(Qt::WA_TranslucentBackground, false);
+        return;
+    }
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, KolorQt(k));
+    p.setColor(QPalette::Base, KolorQt(k));
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+// ---- XbpDialogScalable
+
+XbpDialogScalable::XbpDialogScalable(Punkt pos, Rozmiar rozmiar) : Kontrolka(true) {
+    auto* w = new WidgetDialogu;
+    w->wlasciciel = this;
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    Przyjmij(UchwytWidgetu(w));
+    setPosAndSize(pos, rozmiar, false);
+    obszar_ = std::make_unique<KontrolkaObszaru>(w);
+    obszar_->setPosAndSize({0, 0}, rozmiar, false);
+}
+
+XbpDialogScalable::~XbpDialogScalable() {
+    if (QWidget* w = WidgetKontrolki(*this)) static_cast<WidgetDialogu*>(w)->wlasciciel = nullptr;
+}
+
+void XbpDialogScalable::setTitle(const std::string& tytul) {
+    if (QWidget* w = WidgetKontrolki(*this)) w->setWindowTitle(QString::fromStdString(tytul));
+}
+
+std::string XbpDialogScalable::title() const {
+    QWidget* w = WidgetKontrolki(*this);
+    return w ? w->windowTitle().toStdString() : std::string();
+}
+
+Kontrolka& XbpDialogScalable::drawingArea() { return *obszar_; }
+Rozmiar XbpDialogScalable::drawingAreaCurrentSize() const { return obszar_->currentSize(); }
+int XbpDialogScalable::ScaleSize(int n) const { return DPISCALE().Scale(n); }
+Punkt XbpDialogScalable::ScaleSize(Punkt p) const { return DPISCALE().Scale(p); }
+Rozmiar XbpDialogScalable::ScaleSize(Rozmiar r) const { return DPISCALE().Scale(r); }
+int XbpDialogScalable::DescaleSize(int n) const { return DPISCALE().descale(n); }
+
+void XbpDialogScalable::minSize(Rozmiar r) {
+    minimum_ = r;
+    if (QWidget* w = WidgetKontrolki(*this)) w->setMinimumSize(r.szerokosc, r.wysokosc);
+}
+Rozmiar XbpDialogScalable::minSize() const { return minimum_; }
+
+void XbpDialogScalable::taskList(bool) {} // every top-level window of Qt has its task-bar button
+
+void XbpDialogScalable::minButton(bool t) {
+    if (QWidget* w = WidgetKontrolki(*this)) w->setWindowFlag(Qt::WindowMinimizeButtonHint, t);
+}
+void XbpDialogScalable::maxButton(bool t) {
+    if (QWidget* w = WidgetKontrolki(*this)) w->setWindowFlag(Qt::WindowMaximizeButtonHint, t);
+}
+
+void XbpDialogScalable::setFrameState(int n) {
+    QWidget* w = WidgetKontrolki(*this);
+    if (!w) return;
+    Qt::WindowStates s = w->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+    if (n == 1) s |= Qt::WindowMinimized;
+    if (n == 2) s |= Qt::WindowMaximized;
+    w->setWindowState(s);
+}
+
+int XbpDialogScalable::getFrameState() const {
+    QWidget* w = WidgetKontrolki(*this);
+    if (!w) return 3;
+    if (w->windowState() & Qt::WindowMinimized) return 1;
+    if (w->windowState() & Qt::WindowMaximized) return 2;
+    return 3;
+}
+
+bool XbpDialogScalable::zamknij() {
+    if (close && !close()) return false;
+    hide();
+    if (poZamknieciu) poZamknieciu();
+    return true;
+}
+
+// ---- XbpStatic
+
+XbpStatic::XbpStatic(Kontrolka& rodzic, Punkt pos, Rozmiar rozmiar, bool skalowany) : Kontrolka(skalowany) {
+    auto* w = new WidgetPanelu(WidgetKontrolki(rodzic));
+    w->naKlikniecie = &lbClick;
+    w->naWcisniecie = &lbDown;
+    Przyjmij(UchwytWidgetu(w));
+    setPosAndSize(pos, rozmiar, false);
+    w->show();
+}
+
+XbpStatic::~XbpStatic() {
+    if (auto* w = static_cast<WidgetPanelu*>(WidgetKontrolki(*this))) {
+        w->naKlikniecie = nullptr;
+        w->naWcisniecie = nullptr;
+    }
+}
+
+void XbpStatic::setCaption(const BITMAPA& obraz) {
+    obraz_ = obraz;
+    if (auto* w = static_cast<WidgetPanelu*>(WidgetKontrolki(*this))) {
+        w->obraz = PixmapaBitmapy(obraz);
+        w->update();
+    }
+}
+
+void XbpStatic::skalujObraz(bool tak) {
+    if (auto* w = static_cast<WidgetPanelu*>(WidgetKontrolki(*this))) w->rozciagnij = tak;
+}
+
+// ---- XBPSPLITBAR
+
+XBPSPLITBAR::XBPSPLITBAR(Kontrolka& rodzic, Punkt pos, Rozmiar rozmiar) : Kontrolka(false) {
+    auto* w = new WidgetPaska(WidgetKontrolki(rodzic));
+    w->wlasciciel = this;
+    Przyjmij(UchwytWidgetu(w));
+    setPosAndSize(pos, rozmiar, false);
+    w->show();
+}
+
+XBPSPLITBAR::~XBPSPLITBAR() {
+    if (auto* w = static_cast<WidgetPaska*>(WidgetKontrolki(*this))) w->wlasciciel = nullptr;
+}
+
+void XBPSPLITBAR::przesunDo(int x) {
+    QWidget* bar = WidgetKontrolki(*this);
+    if (!bar) return;
+    bar->move(x, bar->y());
+    if (Predecessor && Predecessor->istnieje()) {
+        QWidget* l = WidgetKontrolki(*Predecessor);
+        l->resize(std::max(0, x - l->x()), l->height());
+    }
+    if (Successor && Successor->istnieje()) {
+        QWidget* p = WidgetKontrolki(*Successor);
+        int prawa = p->x() + p->width();
+        int lewa = x + bar->width();
+        p->setGeometry(lewa, p->y(), std::max(0, prawa - lewa), p->height());
+    }
+    if (splitterMoved) splitterMoved();
+}
+
+// ---- RYSUNEK, NAPIS
+
+RYSUNEK::RYSUNEK(Kontrolka& rodzic, Punkt pos, int nObraz, bool skalowany) : Kontrolka(skalowany) {
+    auto* w = new WidgetPanelu(WidgetKontrolki(rodzic));
+    w->naWcisniecie = &lbDown;
+    BITMAPA b(nObraz, skalowany ? BITMAPA::Skaluj() : std::nullopt, ZbiorObrazow::Rdzen);
+    w->obraz = PixmapaBitmapy(b);
+    Przyjmij(UchwytWidgetu(w));
+    Rozmiar r = b.rozmiar();
+    setPosAndSize(pos, {ZPikseli(r.szerokosc), ZPikseli(r.wysokosc)}, false);
+    w->show();
+}
+
+RYSUNEK::~RYSUNEK() {
+    if (auto* w = static_cast<WidgetPanelu*>(WidgetKontrolki(*this))) w->naWcisniecie = nullptr;
+}
+
+NAPIS::NAPIS(Kontrolka& rodzic, Punkt pos, const std::string& tekst, bool skalowany) : Kontrolka(skalowany) {
+    auto* w = new QLabel(QString::fromStdString(tekst), WidgetKontrolki(rodzic));
+    w->setAttribute(Qt::WA_TranslucentBackground);
+    w->adjustSize();
+    Przyjmij(UchwytWidgetu(w));
+    setPos(pos, false);
+    w->show();
+}
+
+NAPIS::~NAPIS() = default;
+
+void NAPIS::setCaption(const std::string& tekst) {
+    if (auto* w = static_cast<QLabel*>(WidgetKontrolki(*this))) {
+        Punkt p = currentPos();
+        w->setText(QString::fromStdString(tekst));
+        w->adjustSize();
+        setPos(p);
+    }
+}
+
+std::string NAPIS::caption() const {
+    auto* w = static_cast<QLabel*>(WidgetKontrolki(*this));
+    return w ? w->text().toStdString() : std::string();
+}
+
+// ---- the desktop and the application
+
+Rozmiar RozmiarPulpitu() {
+    QScreen* s = QGuiApplication::primaryScreen();
+    if (!s) return {1024, 768};
+    return {s->geometry().width(), s->geometry().height()};
+}
+
+Punkt SRODEKOKNA(Rozmiar rodzic, Rozmiar okno) {
+    return {(rodzic.szerokosc - okno.szerokosc) / 2, (rodzic.wysokosc - okno.wysokosc) / 2};
+}
+
+void SETAPPFOCUS(Kontrolka& k) {
+    if (QWidget* w = WidgetKontrolki(k)) {
+        if (w->isWindow()) w->activateWindow();
+        w->setFocus();
+    }
+}
+
+void SETAPPWINDOW(Kontrolka& k) { oknoAplikacji = &k; }
+Kontrolka* OknoAplikacji() { return oknoAplikacji; }
+
+bool OPENWEB(const std::string& adres) {
+    if (adres.empty()) return false;
+    if (przegladarka) return przegladarka(adres);
+    return QDesktopServices::openUrl(QUrl(QString::fromStdString(adres)));
+}
+
+void UstawPrzegladarke(std::function<bool(const std::string&)> p) { przegladarka = std::move(p); }
+
+void WykonajBezpiecznie(const std::function<void()>& kod) {
+    if (!kod) return;
+    try {
+        kod();
+    } catch (const std::exception& e) {
+        Diagnostyka().raportujBlad(e);
+        NIEPOWODZENIE(e.what());
+    }
+}

@@ -1,0 +1,175 @@
+#pragma once
+// The windows and controls of the core library as the system uses them. Positions and sizes are
+// {x, y} of the lower-left corner from the lower-left corner of the parent and {width, height};
+// the DPI-aware classes ("Scalable") take logical pixels and scale them by DPISCALE(), the plain
+// ones take pixels as they are. The conversion to Qt's top-left corner happens here, once.
+
+#include "platform/core/Geometria.h"
+#include "platform/core/Obrazy.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+// A window of the platform as the system sees it; inside the platform it is the QWidget itself.
+struct UchwytOkna;
+
+// Background colours: the toolkit's codes the system passes, or an RGB value.
+struct Kolor {
+    enum class Rodzaj { Domyslny, TloDialogu, Przezroczysty, Bialy, Rgb };
+    Rodzaj rodzaj = Rodzaj::Domyslny;
+    int r = 0, g = 0, b = 0;
+};
+constexpr int XBPSYSCLR_DIALOGBACKGROUND = -34;
+constexpr int XBPSYSCLR_TRANSPARENT = -255;
+// The toolkit's colour code (0 default, -34 dialog background, -255 transparent, -2 white).
+Kolor KolorOKodzie(int kod);
+Kolor GRAMAKERGBCOLOR(int r, int g, int b);
+
+class Kontrolka {
+public:
+    virtual ~Kontrolka();
+    Kontrolka(const Kontrolka&) = delete;
+    Kontrolka& operator=(const Kontrolka&) = delete;
+
+    UchwytOkna* Uchwyt() const;
+    bool istnieje() const;
+    // Logical for the DPI-aware classes, pixels for the plain ones.
+    Punkt currentPos() const;
+    Rozmiar currentSize() const;
+    // Changing the size keeps the lower-left corner where it is, as the toolkit does.
+    void setPos(Punkt p, bool odmaluj = true);
+    void setSize(Rozmiar r, bool odmaluj = true);
+    void setPosAndSize(Punkt p, Rozmiar r, bool odmaluj = true);
+    void show();
+    void hide();
+    bool isVisible() const;
+    void setColorBG(Kolor k);
+    void invalidateRect();
+    void setToolTip(const std::string& tekst);
+    // The pointer shown over the control: the program's hand pointer.
+    void ustawWskaznikRaczki();
+    bool skalowana() const { return skalowana_; }
+
+protected:
+    explicit Kontrolka(bool skalowana) : skalowana_(skalowana) {}
+    void Przyjmij(UchwytOkna* widget);
+    int NaPiksele(int n) const;
+    int ZPikseli(int n) const;
+
+private:
+    struct Wnetrze;
+    std::shared_ptr<Wnetrze> w_;
+    bool skalowana_;
+};
+
+// XbpDialogScalable: a top-level window with a frame of the desktop and a drawing area. Its own
+// size is the frame's inside; the children of the window itself (panels, split bar, ribbon) lie
+// beside the drawing area.
+class XbpDialogScalable : public Kontrolka {
+public:
+    // Created hidden, centred where pos says, of the given logical size.
+    XbpDialogScalable(Punkt pos, Rozmiar rozmiar);
+    ~XbpDialogScalable() override;
+
+    void setTitle(const std::string& tytul);
+    std::string title() const;
+    Kontrolka& drawingArea();
+    Rozmiar drawingAreaCurrentSize() const; // logical
+    int ScaleSize(int n) const;
+    Punkt ScaleSize(Punkt p) const;
+    Rozmiar ScaleSize(Rozmiar r) const;
+    int DescaleSize(int n) const;
+    // In pixels: below it the user cannot shrink the window.
+    void minSize(Rozmiar r);
+    Rozmiar minSize() const;
+    void taskList(bool t);
+    void minButton(bool t);
+    void maxButton(bool t);
+    // 1 minimised, 2 maximised, 3 normal.
+    void setFrameState(int n);
+    int getFrameState() const;
+    // Asked when the user closes the window: true lets it hide. Without it the window hides.
+    std::function<bool()> close;
+    // Old and new size, logical.
+    std::function<void(Rozmiar, Rozmiar)> naZmianeRozmiaru;
+    // Runs after a close has hidden the window (the start-up ends its loop there).
+    std::function<void()> poZamknieciu;
+    // Runs the close path as the frame's close button does; true when the window hid.
+    bool zamknij();
+
+private:
+    std::unique_ptr<Kontrolka> obszar_;
+    Rozmiar minimum_;
+};
+
+// XbpStatic (plain) and XbpStaticScalable: a panel, or a picture when given a bitmap.
+class XbpStatic : public Kontrolka {
+public:
+    XbpStatic(Kontrolka& rodzic, Punkt pos, Rozmiar rozmiar, bool skalowany = false);
+    ~XbpStatic() override;
+    // The picture shown; an empty one shows the background only.
+    void setCaption(const BITMAPA& obraz);
+    const BITMAPA& caption() const { return obraz_; }
+    // The toolkit's option 64: the picture is stretched to the panel instead of drawn at its size.
+    void skalujObraz(bool tak);
+    std::function<void()> lbClick;
+    std::function<void()> lbDown;
+
+private:
+    BITMAPA obraz_;
+};
+
+class XbpStaticScalable : public XbpStatic {
+public:
+    XbpStaticScalable(Kontrolka& rodzic, Punkt pos, Rozmiar rozmiar) : XbpStatic(rodzic, pos, rozmiar, true) {}
+};
+
+// XBPSPLITBAR: the vertical bar between two panes. Dragging moves the bar; on release (no live
+// redraw) the left pane takes the bar's left edge as its width, the right pane starts after the
+// bar and keeps its right edge, then splitterMoved runs.
+class XBPSPLITBAR : public Kontrolka {
+public:
+    XBPSPLITBAR(Kontrolka& rodzic, Punkt pos, Rozmiar rozmiar);
+    ~XBPSPLITBAR() override;
+    Kontrolka* Predecessor = nullptr;
+    Kontrolka* Successor = nullptr;
+    // The narrowest pane the bar leaves on either side, in pixels.
+    int nNajwezszyPanel = 60;
+    std::function<void()> splitterMoved;
+    // Moves the bar to x (pixels) as a finished drag does.
+    void przesunDo(int x);
+};
+
+// RYSUNEK: one picture of the core library's set.
+class RYSUNEK : public Kontrolka {
+public:
+    RYSUNEK(Kontrolka& rodzic, Punkt pos, int nObraz, bool skalowany = true);
+    ~RYSUNEK() override;
+    std::function<void()> lbDown;
+};
+
+// NAPIS: a line of text with a transparent background, as wide as its text.
+class NAPIS : public Kontrolka {
+public:
+    NAPIS(Kontrolka& rodzic, Punkt pos, const std::string& tekst, bool skalowany = true);
+    ~NAPIS() override;
+    void setCaption(const std::string& tekst);
+    std::string caption() const;
+};
+
+// The desktop's size in Qt's pixels (APPDESKTOP():currentSize()).
+Rozmiar RozmiarPulpitu();
+// The position at which a window of this size is centred on a parent of that size.
+Punkt SRODEKOKNA(Rozmiar rodzic, Rozmiar okno);
+void SETAPPFOCUS(Kontrolka& k);
+void SETAPPWINDOW(Kontrolka& k);
+Kontrolka* OknoAplikacji();
+
+// Runs a callback of the user's action; an error is traced and shown, never handed to the toolkit.
+void WykonajBezpiecznie(const std::function<void()>& kod);
+
+// OPENWEB: opens the address in the user's browser; false when it could not. Tests replace the
+// browser with a recorder.
+bool OPENWEB(const std::string& adres);
+void UstawPrzegladarke(std::function<bool(const std::string&)> przegladarka);
