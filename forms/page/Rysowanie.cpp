@@ -3,12 +3,11 @@
 #include "forms/page/Formularz.h"
 
 #include "platform/runtime/Liczby.h"
+#include "platform/print/Drukowanie.h"
 #include "platform/runtime/Tekst.h"
 
 #include <algorithm>
 #include <cmath>
-
-PowierzchniaRysunku* oDruk = nullptr;
 
 namespace {
 
