@@ -1,6 +1,7 @@
 #include "platform/gui/Powierzchnia.h"
 
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPageLayout>
@@ -16,7 +17,7 @@ namespace {
 // Fonts are made once at a large reference size and scaled by the painter's transform, so the
 // advance of a text is a linear function of its size on every device: no whole-pixel sizes, no
 // hinting, no device resolution in the metrics.
-constexpr double kWielkoscWzorcowa = 200.0;
+constexpr double kWielkoscWzorcowa = 2048.0;
 // The nominal character width of Arial per unit of its em (the average width its tables give);
 // a font asked for width w is scaled horizontally so that this width becomes w.
 constexpr double kSzerokoscNominalna = 904.0 / 2048.0;
@@ -105,7 +106,19 @@ double TekstSzerokosc(const Czcionka& c, std::string_view tekst) {
     if (c.wysokosc <= 0 || tekst.empty()) return 0;
     double sx, sy;
     SkaleCzcionki(c, sx, sy);
-    return Wzorzec(c.rodzina).miary.horizontalAdvance(TekstQt(tekst)) * sx;
+    // Fitting a text tries one width after another on the same text: keep its last advance.
+    static std::string ostatniaRodzina, ostatniTekst;
+    static double ostatniePrzesuniecie = 0;
+    if (tekst != ostatniTekst || c.rodzina != ostatniaRodzina) {
+        ostatniePrzesuniecie = Wzorzec(c.rodzina).miary.horizontalAdvance(TekstQt(tekst));
+        ostatniTekst.assign(tekst);
+        ostatniaRodzina = c.rodzina;
+    }
+    return ostatniePrzesuniecie * sx;
+}
+
+std::string RodzinaRzeczywista(const std::string& rodzina) {
+    return QFontInfo(Wzorzec(rodzina).font).family().toStdString();
 }
 
 // ---- the interface ----

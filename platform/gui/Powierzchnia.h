@@ -55,6 +55,8 @@ struct Czcionka {
 // The width of a text in the given font, in the font's units. A carriage return has no width and
 // is never drawn. Needs the application object (the font database).
 double TekstSzerokosc(const Czcionka& czcionka, std::string_view tekst);
+// The family that really draws the given one ("Liberation Sans" for "Arial").
+std::string RodzinaRzeczywista(const std::string& rodzina);
 
 enum class TrybProstokata { Obrys, Wypelnienie, WypelnienieIObrys };
 

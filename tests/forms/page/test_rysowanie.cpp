@@ -48,6 +48,13 @@ TEST_F(Strona, PrzeliczenieNaJednostkiUrzadzenia) {
     }
     ekran.X = 10;
     EXPECT_NEAR(ekran.XZUrzadzenia(ekran.NaUrzadzenie({1234, 0}).x), 1234, 1e-9);
+
+    // The landscape page has its own size; nothing assumes portrait.
+    Formularz poziomy(2950, 2100, 1123 * 1.5, 800 * 1.5);
+    auto w = poziomy.PoliczProst({2950, 2100, 165, 0});
+    EXPECT_NEAR(w[0], 1684.5, 1e-9);
+    EXPECT_NEAR(w[1], 1200, 1e-9);
+    EXPECT_NEAR(w[2], 165 * 1684.5 / 2950, 1e-9);
 }
 
 TEST_F(Strona, LinieIProstokaty) {
