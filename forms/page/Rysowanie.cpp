@@ -2,6 +2,8 @@
 
 #include "forms/page/Formularz.h"
 
+#include "forms/page/CPole.h"
+
 #include "platform/runtime/Liczby.h"
 #include "platform/print/Drukowanie.h"
 #include "platform/runtime/Tekst.h"

@@ -1,0 +1,15 @@
+#include "platform/gui/Ekran.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+SkalaDPI& DPISCALE() {
+    static SkalaDPI s;
+    return s;
+}
+
+int SzerokoscPulpitu() {
+    if (!QGuiApplication::instance()) return 1280;
+    QScreen* ekran = QGuiApplication::primaryScreen();
+    return ekran ? ekran->availableGeometry().width() : 1280;
+}
