@@ -187,7 +187,9 @@ private:
     void ZachowajCel(PowierzchniaRysunku* cel);
     void PrzywrocCel(PowierzchniaRysunku* cel);
     void NamalujSumator(PowierzchniaRysunku* oCel, bool lTresc);
-    KanwaStrony* kanwa_ = nullptr;
+    // The canvas and the main window may outlive the page: their callbacks hold this token and
+    // do nothing once the page is gone.
+    std::shared_ptr<int> zyje_ = std::make_shared<int>(0);
 
     enum class UkladKomorek { Rowne, Data, Miesiac };
     void TekstWKomorkach(Punkt pos, double szer, double wys, std::string_view tekst, int n, int kursor,

@@ -19,14 +19,15 @@ int Ignoruj(int) { return 1; }
 
 Formularz::Formularz(int ilPole_, double pX_, double pY_, double wX_, double wY_, FKGrupaZakladek* Z, KanwaStrony* Zz,
                      std::string bitmapa_)
-    : wX(wX_ * FormSkala), wY(wY_ * FormSkala), pX(pX_), pY(pY_), bitmapa(std::move(bitmapa_)), kanwa_(Zz) {
+    : wX(wX_ * FormSkala), wY(wY_ * FormSkala), pX(pX_), pY(pY_), bitmapa(std::move(bitmapa_)) {
     X = Z ? PoczatkoweX(Z->RealSize().szer, wX, pX, SCROLLGRUBOSC()) : 0;
     Y = pY;
     ilPole = ilPole_;
     if (ilPole > 0) Pole.resize(static_cast<size_t>(ilPole));
 
-    auto klawiatura = [this, Z, Zz](int nKlawisz) {
-        if (WejscieStrony().Klawiatura) WejscieStrony().Klawiatura(*this, nKlawisz, Z, Zz);
+    std::weak_ptr<int> zywaK = zyje_;
+    auto klawiatura = [this, Z, Zz, zywaK](int nKlawisz) {
+        if (!zywaK.expired() && WejscieStrony().Klawiatura) WejscieStrony().Klawiatura(*this, nKlawisz, Z, Zz);
         return 1;
     };
     auto myszka = [this, Z, Zz](int nZdarzenie, Punkt pos) {
@@ -39,9 +40,16 @@ Formularz::Formularz(int ilPole_, double pX_, double pY_, double wX_, double wY_
             Zz->UstawFocus();
         }
     };
+    std::weak_ptr<int> zywa = zyje_;
+    // Each callback of the canvas runs only while its page lives.
+    auto strzez = [zywa](auto f) {
+        return [zywa, f](auto... a) {
+            if (!zywa.expired()) f(a...);
+        };
+    };
     if (Zz) {
         Zz->wlasciciel = this;
-        Zz->setInputFocus = [this, Z, Zz, klawiatura] {
+        Zz->setInputFocus = strzez([this, Z, Zz, klawiatura] {
             if (!TylkoUstawFocus) {
                 POKAZCZEKANIE(Z, Zz);
                 SCROLLE(this, Z, Zz);
@@ -55,46 +63,38 @@ Formularz::Formularz(int ilPole_, double pX_, double pY_, double wX_, double wY_
             }
             ObslugaKlawiatury = klawiatura;
             POKAZPOLE(this, Z, Zz, aktPole, true);
-        };
-        Zz->killInputFocus = [this, Z, Zz] {
+        });
+        Zz->killInputFocus = strzez([this, Z, Zz] {
             ObslugaKlawiatury = Ignoruj;
             if (WejscieStrony().ZakonczSumatorJakJest) WejscieStrony().ZakonczSumatorJakJest(*this, Z, Zz);
             Sprawdz();
             if (Zmiana) Zmiana(nr.value_or(0), aktPole, Z, Zz);
             NaZmianePolaPrzyUtracieFocusu(Z, Zz);
-        };
-        Zz->lbClick = [focusDlaMyszy, myszka](Punkt pos) {
+        });
+        Zz->lbClick = strzez([focusDlaMyszy, myszka](Punkt pos) {
             focusDlaMyszy();
             myszka(1, pos);
-        };
-        Zz->lbDown = [focusDlaMyszy, myszka, klawiatura](Punkt pos) {
+        });
+        Zz->lbDown = strzez([focusDlaMyszy, myszka, klawiatura](Punkt pos) {
             focusDlaMyszy();
             myszka(2, pos);
             ObslugaKlawiatury = klawiatura;
-        };
-        Zz->rbDown = [klawiatura](Punkt) { ObslugaKlawiatury = klawiatura; };
-        Zz->motion = [myszka](Punkt pos) { myszka(3, pos); };
-        Zz->lbUp = [myszka](Punkt pos) { myszka(4, pos); };
-        Zz->lbDblClick = [myszka](Punkt pos) { myszka(4, pos); };
-        Zz->resize = [this, Z, Zz] { SCROLLE(this, Z, Zz); };
-        Zz->paint = [this, Z, Zz] { POKAZ(this, Z, Zz, false); };
-        NaFocusOknaGlownego = [Zz] {
-            if (ZFormularz && Zz && ZFormularz->wybrana == Zz && Zz->setInputFocus) Zz->setInputFocus();
-        };
+        });
+        Zz->rbDown = strzez([klawiatura](Punkt) { ObslugaKlawiatury = klawiatura; });
+        Zz->motion = strzez([myszka](Punkt pos) { myszka(3, pos); });
+        Zz->lbUp = strzez([myszka](Punkt pos) { myszka(4, pos); });
+        Zz->lbDblClick = strzez([myszka](Punkt pos) { myszka(4, pos); });
+        Zz->resize = strzez([this, Z, Zz] { SCROLLE(this, Z, Zz); });
+        Zz->paint = strzez([this, Z, Zz] { POKAZ(this, Z, Zz, false); });
+        NaFocusOknaGlownego = strzez([Zz] {
+            if (ZFormularz && ZFormularz->wybrana == Zz && Zz->setInputFocus) Zz->setInputFocus();
+        });
     }
     bPrzerysujPole = [this, Z, Zz](int k) { POKAZPOLE(this, Z, Zz, k, k == aktPole); };
+
 }
 
-Formularz::~Formularz() {
-    // The canvas may outlive its page: it must not call back into a page that is gone.
-    if (kanwa_ && kanwa_->wlasciciel == this) {
-        kanwa_->wlasciciel = nullptr;
-        kanwa_->setInputFocus = kanwa_->killInputFocus = kanwa_->resize = kanwa_->paint = nullptr;
-        kanwa_->lbClick = kanwa_->lbDown = kanwa_->rbDown = kanwa_->motion = kanwa_->lbUp = kanwa_->lbDblClick =
-            nullptr;
-        NaFocusOknaGlownego = nullptr;
-    }
-}
+Formularz::~Formularz() = default;
 
 CPole* Formularz::PoleNr(int k) const { return Pole.Zawiera(k) ? Pole[static_cast<size_t>(k)].get() : nullptr; }
 

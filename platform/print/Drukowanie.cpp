@@ -26,7 +26,9 @@ std::unique_ptr<UslugaDrukowania> UtworzUsluguOkienkowaDrukowania();
 namespace {
 
 std::unique_ptr<UrzadzenieWydruku> urzadzenieDrukarki;
-std::unique_ptr<UrzadzenieWydruku> urzadzeniePodgladu;
+// One device per kind of output, kept for the program's life: a page may still name the device
+// it printed on last.
+std::unique_ptr<UrzadzenieWydruku> urzadzeniePodgladu, urzadzeniePdf;
 int orientacjaPreferowana = 1;
 std::string nazwaProponowana;
 bool wybranoDrukarke = false;
@@ -43,9 +45,11 @@ UrzadzenieWydruku& UrzadzenieDrukarki() {
 }
 
 UrzadzenieWydruku& NowePodgladu(RodzajWyjscia rodzaj) {
-    urzadzeniePodgladu = std::make_unique<UrzadzenieWydruku>(rodzaj);
-    UrzadzenieDoPodgladu = urzadzeniePodgladu.get();
-    return *urzadzeniePodgladu;
+    auto& u = rodzaj == RodzajWyjscia::Pdf ? urzadzeniePdf : urzadzeniePodgladu;
+    if (!u) u = std::make_unique<UrzadzenieWydruku>(rodzaj);
+    u->Wyczysc();
+    UrzadzenieDoPodgladu = u.get();
+    return *u;
 }
 
 bool KonczySiePdf(const std::string& s) {
@@ -126,19 +130,19 @@ void UrzadzenieWydruku::NaKolory() {
     if (auto* z = Biezacy()) z->UstawKolory(KolorPierwszy(), KolorTla());
 }
 void UrzadzenieWydruku::NaLinie(double x1, double y1, double x2, double y2) {
-    if (auto* z = Biezacy()) z->Linia(x1, y1, x2, y2);
+    if (auto* z = Rysowany()) z->Linia(x1, y1, x2, y2);
 }
 void UrzadzenieWydruku::NaProstokat(double x1, double y1, double x2, double y2, TrybProstokata tryb) {
-    if (auto* z = Biezacy()) z->Prostokat(x1, y1, x2, y2, tryb);
+    if (auto* z = Rysowany()) z->Prostokat(x1, y1, x2, y2, tryb);
 }
 void UrzadzenieWydruku::NaTekst(double x, double y, std::string_view tekst) {
-    if (auto* z = Biezacy()) z->Tekst(x, y, tekst);
+    if (auto* z = Rysowany()) z->Tekst(x, y, tekst);
 }
 void UrzadzenieWydruku::NaCzcionke() {
     if (auto* z = Biezacy()) z->UstawCzcionke(AktualnaCzcionka());
 }
 void UrzadzenieWydruku::NaKopie(const PowierzchniaObrazu& zrodlo, ProstokatUrz obszar, double x, double y) {
-    if (auto* z = Biezacy()) z->KopiujObraz(zrodlo, obszar, x, y);
+    if (auto* z = Rysowany()) z->KopiujObraz(zrodlo, obszar, x, y);
 }
 void UrzadzenieWydruku::NaRozmiarStrony() {
     if (auto* z = Biezacy()) z->UstawRozmiarStrony(SzerokoscStrony(), WysokoscStrony());
@@ -320,7 +324,8 @@ void DRUKARKASTWORZNASTEPNASTRONE() {
 void DRUKARKAKONIEC(PowierzchniaRysunku* oPS) {
     UrzadzenieWydruku* u = UrzadzenieZ(oPS);
     // A job of which no page was printed sends nothing and writes no file.
-    if (u->Arkusze().empty()) return;
+    const auto& a = u->Arkusze();
+    if (std::none_of(a.begin(), a.end(), [](const UrzadzenieWydruku::Arkusz& x) { return x.lZapisany; })) return;
     if (u->JestPdf())
         ZapiszPdf(*u);
     else

@@ -53,6 +53,7 @@ public:
     struct Arkusz {
         double szerokosc = 2100, wysokosc = 2970;
         std::shared_ptr<PowierzchniaZapisu> zapis;
+        bool lZapisany = false; // something was drawn on it
     };
     // What the printer choice settled on for this device.
     WyborWydruku wybor;
@@ -76,6 +77,11 @@ protected:
 
 private:
     PowierzchniaZapisu* Biezacy() { return arkusze_.empty() ? nullptr : arkusze_.back().zapis.get(); }
+    PowierzchniaZapisu* Rysowany() {
+        if (arkusze_.empty()) return nullptr;
+        arkusze_.back().lZapisany = true;
+        return arkusze_.back().zapis.get();
+    }
     RodzajWyjscia rodzaj_;
     std::vector<Arkusz> arkusze_;
     double dx_ = 0, dy_ = 0;
