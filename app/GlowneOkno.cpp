@@ -16,12 +16,12 @@ constexpr int WysokoscWstazki = 100; // left above the page view
 
 // ---- FKGlowneOkno
 
-Rozmiar FKGlowneOkno::DomyslnyRozmiar(Rozmiar pulpit, std::optional<Rozmiar> aSize) {
+RozmiarOkna FKGlowneOkno::DomyslnyRozmiar(RozmiarOkna pulpit, std::optional<RozmiarOkna> aSize) {
     if (aSize) return *aSize;
-    return pulpit.szerokosc >= 1024 ? Rozmiar{1024, 768} : Rozmiar{800, 600};
+    return pulpit.szerokosc >= 1024 ? RozmiarOkna{1024, 768} : RozmiarOkna{800, 600};
 }
 
-FKGlowneOkno::FKGlowneOkno(std::optional<Rozmiar> aSize)
+FKGlowneOkno::FKGlowneOkno(std::optional<RozmiarOkna> aSize)
     : XbpDialogScalable(DPISCALE().descale(SRODEKOKNA(RozmiarPulpitu(),
                                                       DPISCALE().Scale(DomyslnyRozmiar(RozmiarPulpitu(), aSize)))),
                         DomyslnyRozmiar(RozmiarPulpitu(), aSize)) {
@@ -57,11 +57,11 @@ void Okno::create(bool lPokaz) {
     FKGlowneOkno::create(lPokaz);
     const int h = drawingAreaCurrentSize().wysokosc;
 
-    oSplitBar = std::make_unique<XBPSPLITBAR>(*this, ScaleSize(Punkt{200, 0}), Rozmiar{SzerokoscPaska, ScaleSize(h)});
-    oPanel = std::make_unique<XbpStatic>(*this, Punkt{0, 0}, ScaleSize(Rozmiar{200, h}));
+    oSplitBar = std::make_unique<XBPSPLITBAR>(*this, ScaleSize(PunktOkna{200, 0}), RozmiarOkna{SzerokoscPaska, ScaleSize(h)});
+    oPanel = std::make_unique<XbpStatic>(*this, PunktOkna{0, 0}, ScaleSize(RozmiarOkna{200, h}));
     oPanel->setColorBG(KolorOKodzie(0));
 
-    oMenu = std::make_unique<XbpTreeViewScalable>(*oPanel, Punkt{0, 0}, Rozmiar{200, h});
+    oMenu = std::make_unique<XbpTreeViewScalable>(*oPanel, PunktOkna{0, 0}, RozmiarOkna{200, h});
     oMenu->hasButtons(true);
     oMenu->hasLines(true);
     oMenu->alwaysShowSelection(true);
@@ -71,7 +71,7 @@ void Okno::create(bool lPokaz) {
     const std::pair<int, int> obrazy[2] = {{13, 11}, {14, 12}};
     const char* const akcje[2] = {"DolaczFormularz", "OdlaczFormularz"};
     for (int i = 0; i < 2; ++i) {
-        aPrzycisk[i] = std::make_unique<PrzyciskGrafika>(*oPanel, Punkt{0, 0}, Rozmiar{100, 78}, obrazy[i], BITMAPA::Skaluj());
+        aPrzycisk[i] = std::make_unique<PrzyciskGrafika>(*oPanel, PunktOkna{0, 0}, RozmiarOkna{100, 78}, obrazy[i], BITMAPA::Skaluj());
         std::string akcja = akcje[i];
         aPrzycisk[i]->activate = [akcja] { Akcja(akcja).Wykonaj(); };
         aPrzycisk[i]->disable();
@@ -80,7 +80,7 @@ void Okno::create(bool lPokaz) {
 
     BITMAPA sponsor(121, std::nullopt, ZbiorObrazow::Program);
     sponsor.transparentClr(255, 0, 255);
-    oSponsor = std::make_unique<XbpStaticScalable>(*oPanel, Punkt{0, 0}, Rozmiar{200, 110});
+    oSponsor = std::make_unique<XbpStaticScalable>(*oPanel, PunktOkna{0, 0}, RozmiarOkna{200, 110});
     oSponsor->setCaption(sponsor);
     oSponsor->skalujObraz(true);
     oSponsor->lbClick = [] { OPENWEB(AdresSponsora()); };
@@ -94,7 +94,7 @@ void Okno::create(bool lPokaz) {
     nFrameSize = ScaleSize(currentSize().szerokosc) - drawingArea().currentSize().szerokosc;
     UlozObszarRysowania();
     oSplitBar->splitterMoved = [this] { splitterMoved(); };
-    naZmianeRozmiaru = [this](Rozmiar, Rozmiar) {
+    naZmianeRozmiaru = [this](RozmiarOkna, RozmiarOkna) {
         UlozObszarRysowania();
         resize();
     };
@@ -109,11 +109,11 @@ void Okno::create(bool lPokaz) {
 // The page view takes what the left pane and the bar leave, under the ribbon's strip.
 void Okno::UlozObszarRysowania() {
     if (!oPanel) return;
-    Rozmiar okno = currentSize();
+    RozmiarOkna okno = currentSize();
     int x = oPanel->currentSize().szerokosc + SzerokoscPaska;
     int szer = std::max(0, ScaleSize(okno.szerokosc) - x);
     int wys = std::max(0, ScaleSize(okno.wysokosc - WysokoscWstazki));
-    drawingArea().setPosAndSize(DPISCALE().descale(Punkt{x, 0}), DPISCALE().descale(Rozmiar{szer, wys}), false);
+    drawingArea().setPosAndSize(DPISCALE().descale(PunktOkna{x, 0}), DPISCALE().descale(RozmiarOkna{szer, wys}), false);
 }
 
 void Okno::splitterMoved() {

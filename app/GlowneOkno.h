@@ -19,8 +19,8 @@
 class FKGlowneOkno : public XbpDialogScalable {
 public:
     // aSize logical; none: 1024 by 768 on a desktop at least 1024 wide, else 800 by 600.
-    explicit FKGlowneOkno(std::optional<Rozmiar> aSize = std::nullopt);
-    static Rozmiar DomyslnyRozmiar(Rozmiar pulpit, std::optional<Rozmiar> aSize);
+    explicit FKGlowneOkno(std::optional<RozmiarOkna> aSize = std::nullopt);
+    static RozmiarOkna DomyslnyRozmiar(RozmiarOkna pulpit, std::optional<RozmiarOkna> aSize);
 
     virtual void create(bool lPokaz = true);
     virtual void StworzMenu() = 0;

@@ -1,6 +1,6 @@
 #include "app/PrzyciskGrafika.h"
 
-PrzyciskGrafika::PrzyciskGrafika(Kontrolka& oParent, Punkt aPos, Rozmiar aSize, std::pair<int, int> caption,
+PrzyciskGrafika::PrzyciskGrafika(Kontrolka& oParent, PunktOkna aPos, RozmiarOkna aSize, std::pair<int, int> caption,
                                  std::optional<double> xSkala)
     : XbpStaticScalable(oParent, aPos, aSize), aCaption(caption) {
     oBmpEnabled = BITMAPA(aCaption.first, xSkala);
@@ -36,11 +36,11 @@ PrzyciskGrafika& PrzyciskGrafika::lbClick() {
     return *this;
 }
 
-PrzyciskPrzezroczystyZIkona::PrzyciskPrzezroczystyZIkona(Kontrolka& oParent, Punkt aPos, Rozmiar aSize,
+PrzyciskPrzezroczystyZIkona::PrzyciskPrzezroczystyZIkona(Kontrolka& oParent, PunktOkna aPos, RozmiarOkna aSize,
                                                          std::variant<int, std::pair<int, int>> xIkona,
-                                                         std::optional<Punkt> aIkonaPos)
+                                                         std::optional<PunktOkna> aIkonaPos)
     : XbpStaticScalable(oParent, aPos, aSize) {
-    Punkt poz = aIkonaPos.value_or(Punkt{5, 5});
+    PunktOkna poz = aIkonaPos.value_or(PunktOkna{5, 5});
     if (auto* jeden = std::get_if<int>(&xIkona)) {
         Ikona = std::make_unique<RYSUNEK>(*this, poz, *jeden, true);
     } else {

@@ -13,7 +13,7 @@
 class PrzyciskGrafika : public XbpStaticScalable {
 public:
     // aCaption: {enabled picture, disabled picture}; xSkala goes to the bitmap loader unchanged.
-    PrzyciskGrafika(Kontrolka& oParent, Punkt aPos, Rozmiar aSize, std::pair<int, int> aCaption,
+    PrzyciskGrafika(Kontrolka& oParent, PunktOkna aPos, RozmiarOkna aSize, std::pair<int, int> aCaption,
                     std::optional<double> xSkala = std::nullopt);
 
     PrzyciskGrafika& enable();
@@ -38,9 +38,9 @@ private:
 class PrzyciskPrzezroczystyZIkona : public XbpStaticScalable {
 public:
     // xIkona: one picture, or {enabled, disabled}; aIkonaPos {5, 5} when not given.
-    PrzyciskPrzezroczystyZIkona(Kontrolka& oParent, Punkt aPos, Rozmiar aSize,
+    PrzyciskPrzezroczystyZIkona(Kontrolka& oParent, PunktOkna aPos, RozmiarOkna aSize,
                                 std::variant<int, std::pair<int, int>> xIkona,
-                                std::optional<Punkt> aIkonaPos = std::nullopt);
+                                std::optional<PunktOkna> aIkonaPos = std::nullopt);
     ~PrzyciskPrzezroczystyZIkona() override;
 
     PrzyciskPrzezroczystyZIkona& enable();

@@ -72,10 +72,10 @@ StanZestawienia BiezacyStanZestawienia() {
 }
 
 void Okno::ZbudujWstazke() {
-    const Rozmiar okno = currentSize();
+    const RozmiarOkna okno = currentSize();
     const int szerokosc = std::max(drawingArea().currentSize().szerokosc, RozmiarPulpitu().szerokosc);
-    oRibbon = std::make_unique<RIBBON>(*this, ScaleSize(Punkt{0, okno.wysokosc - 60}),
-                                       Rozmiar{szerokosc, ScaleSize(100)});
+    oRibbon = std::make_unique<RIBBON>(*this, ScaleSize(PunktOkna{0, okno.wysokosc - 60}),
+                                       RozmiarOkna{szerokosc, ScaleSize(100)});
     oRibbon->setColorFG(KolorOKodzie(0));
     RIBBONTAB& zakladka = oRibbon->nowaZakladka();
     for (const auto& opis : SekcjeWstazki()) {
@@ -114,7 +114,7 @@ void Okno::resize() {
     if (!oRibbon) ZbudujWstazke();
     const int h = drawingAreaCurrentSize().wysokosc;
     oRibbon->layOut();
-    oRibbon->setPos(ScaleSize(Punkt{0, h}));
+    oRibbon->setPos(ScaleSize(PunktOkna{0, h}));
 
     const int obszarPiksele = drawingArea().currentSize().wysokosc;
     // Placed again from the bottom: a taller window must not lift them.

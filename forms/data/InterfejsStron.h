@@ -24,8 +24,8 @@ public:
 class InterfejsWydruku {
 public:
     virtual ~InterfejsWydruku() = default;
-    // Adds the pages of the form now open to the job.
-    virtual void DrukujFormularz() = 0;
+    // Adds the pages of the form now open to the job; false when the form was not printed.
+    virtual bool DrukujFormularz() = 0;
 };
 
 InterfejsStron* SilnikStron();

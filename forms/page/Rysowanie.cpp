@@ -2,13 +2,14 @@
 
 #include "forms/page/Formularz.h"
 
+#include "forms/page/CPole.h"
+
 #include "platform/runtime/Liczby.h"
+#include "platform/print/Drukowanie.h"
 #include "platform/runtime/Tekst.h"
 
 #include <algorithm>
 #include <cmath>
-
-PowierzchniaRysunku* oDruk = nullptr;
 
 namespace {
 

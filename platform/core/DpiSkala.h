@@ -13,11 +13,11 @@ public:
 
     int Scale(int n) const;
     double Scale(double n) const;
-    Punkt Scale(Punkt p) const;
-    Rozmiar Scale(Rozmiar r) const;
+    PunktOkna Scale(PunktOkna p) const;
+    RozmiarOkna Scale(RozmiarOkna r) const;
     int descale(int n) const;
-    Punkt descale(Punkt p) const;
-    Rozmiar descale(Rozmiar r) const;
+    PunktOkna descale(PunktOkna p) const;
+    RozmiarOkna descale(RozmiarOkna r) const;
     // The screen's own ratio of device pixels to Qt's pixels; Qt applies it, nothing else does.
     double SystemScale() const;
 };

@@ -96,7 +96,7 @@ bool XbpTreeViewItem::isExpanded() const { return w_->q && !w_->korzen && w_->q-
 
 // ---- the view
 
-XbpTreeViewScalable::XbpTreeViewScalable(Kontrolka& rodzic, Punkt pos, Rozmiar rozmiar) : Kontrolka(true) {
+XbpTreeViewScalable::XbpTreeViewScalable(Kontrolka& rodzic, PunktOkna pos, RozmiarOkna rozmiar) : Kontrolka(true) {
     auto* t = new QTreeWidget(WidgetKontrolki(rodzic));
     t->setHeaderHidden(true);
     t->setColumnCount(1);

@@ -46,7 +46,7 @@ private:
 
 class XbpTreeViewScalable : public Kontrolka {
 public:
-    XbpTreeViewScalable(Kontrolka& rodzic, Punkt pos, Rozmiar rozmiar);
+    XbpTreeViewScalable(Kontrolka& rodzic, PunktOkna pos, RozmiarOkna rozmiar);
     ~XbpTreeViewScalable() override;
 
     void hasButtons(bool t);

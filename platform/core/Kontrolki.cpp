@@ -72,8 +72,8 @@ protected:
         QWidget::resizeEvent(e);
         if (wlasciciel && wlasciciel->naZmianeRozmiaru) {
             const DpiScale& d = DPISCALE();
-            Rozmiar stary = d.descale(Rozmiar{e->oldSize().width(), e->oldSize().height()});
-            Rozmiar nowy = d.descale(Rozmiar{e->size().width(), e->size().height()});
+            RozmiarOkna stary = d.descale(RozmiarOkna{e->oldSize().width(), e->oldSize().height()});
+            RozmiarOkna nowy = d.descale(RozmiarOkna{e->size().width(), e->size().height()});
             WykonajBezpiecznie([&] { wlasciciel->naZmianeRozmiaru(stary, nowy); });
         }
     }
@@ -177,18 +177,18 @@ bool Kontrolka::istnieje() const { return w_ && w_->widget; }
 int Kontrolka::NaPiksele(int n) const { return skalowana_ ? DPISCALE().Scale(n) : n; }
 int Kontrolka::ZPikseli(int n) const { return skalowana_ ? DPISCALE().descale(n) : n; }
 
-Punkt Kontrolka::currentPos() const {
+PunktOkna Kontrolka::currentPos() const {
     if (!istnieje()) return {};
     QWidget* w = w_->widget;
     return {ZPikseli(w->x()), ZPikseli(WysokoscRodzica(w) - w->y() - w->height())};
 }
 
-Rozmiar Kontrolka::currentSize() const {
+RozmiarOkna Kontrolka::currentSize() const {
     if (!istnieje()) return {};
     return {ZPikseli(w_->widget->width()), ZPikseli(w_->widget->height())};
 }
 
-void Kontrolka::setPosAndSize(Punkt p, Rozmiar r, bool odmaluj) {
+void Kontrolka::setPosAndSize(PunktOkna p, RozmiarOkna r, bool odmaluj) {
     if (!istnieje()) return;
     QWidget* w = w_->widget;
     int szer = std::max(0, NaPiksele(r.szerokosc));
@@ -197,8 +197,8 @@ void Kontrolka::setPosAndSize(Punkt p, Rozmiar r, bool odmaluj) {
     if (odmaluj) w->update();
 }
 
-void Kontrolka::setPos(Punkt p, bool odmaluj) { setPosAndSize(p, currentSize(), odmaluj); }
-void Kontrolka::setSize(Rozmiar r, bool odmaluj) { setPosAndSize(currentPos(), r, odmaluj); }
+void Kontrolka::setPos(PunktOkna p, bool odmaluj) { setPosAndSize(p, currentSize(), odmaluj); }
+void Kontrolka::setSize(RozmiarOkna r, bool odmaluj) { setPosAndSize(currentPos(), r, odmaluj); }
 void Kontrolka::show() { if (istnieje()) w_->widget->show(); }
 void Kontrolka::hide() { if (istnieje()) w_->widget->hide(); }
 bool Kontrolka::isVisible() const { return istnieje() && w_->widget->isVisible(); }
@@ -225,7 +225,7 @@ void Kontrolka::setColorBG(Kolor k) {
 
 // ---- XbpDialogScalable
 
-XbpDialogScalable::XbpDialogScalable(Punkt pos, Rozmiar rozmiar) : Kontrolka(true) {
+XbpDialogScalable::XbpDialogScalable(PunktOkna pos, RozmiarOkna rozmiar) : Kontrolka(true) {
     auto* w = new WidgetDialogu;
     w->wlasciciel = this;
     w->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -249,17 +249,17 @@ std::string XbpDialogScalable::title() const {
 }
 
 Kontrolka& XbpDialogScalable::drawingArea() { return *obszar_; }
-Rozmiar XbpDialogScalable::drawingAreaCurrentSize() const { return obszar_->currentSize(); }
+RozmiarOkna XbpDialogScalable::drawingAreaCurrentSize() const { return obszar_->currentSize(); }
 int XbpDialogScalable::ScaleSize(int n) const { return DPISCALE().Scale(n); }
-Punkt XbpDialogScalable::ScaleSize(Punkt p) const { return DPISCALE().Scale(p); }
-Rozmiar XbpDialogScalable::ScaleSize(Rozmiar r) const { return DPISCALE().Scale(r); }
+PunktOkna XbpDialogScalable::ScaleSize(PunktOkna p) const { return DPISCALE().Scale(p); }
+RozmiarOkna XbpDialogScalable::ScaleSize(RozmiarOkna r) const { return DPISCALE().Scale(r); }
 int XbpDialogScalable::DescaleSize(int n) const { return DPISCALE().descale(n); }
 
-void XbpDialogScalable::minSize(Rozmiar r) {
+void XbpDialogScalable::minSize(RozmiarOkna r) {
     minimum_ = r;
     if (QWidget* w = WidgetKontrolki(*this)) w->setMinimumSize(r.szerokosc, r.wysokosc);
 }
-Rozmiar XbpDialogScalable::minSize() const { return minimum_; }
+RozmiarOkna XbpDialogScalable::minSize() const { return minimum_; }
 
 void XbpDialogScalable::taskList(bool) {} // every top-level window of Qt has its task-bar button
 
@@ -296,7 +296,7 @@ bool XbpDialogScalable::zamknij() {
 
 // ---- XbpStatic
 
-XbpStatic::XbpStatic(Kontrolka& rodzic, Punkt pos, Rozmiar rozmiar, bool skalowany) : Kontrolka(skalowany) {
+XbpStatic::XbpStatic(Kontrolka& rodzic, PunktOkna pos, RozmiarOkna rozmiar, bool skalowany) : Kontrolka(skalowany) {
     auto* w = new WidgetPanelu(WidgetKontrolki(rodzic));
     w->naKlikniecie = &lbClick;
     w->naWcisniecie = &lbDown;
@@ -326,7 +326,7 @@ void XbpStatic::skalujObraz(bool tak) {
 
 // ---- XBPSPLITBAR
 
-XBPSPLITBAR::XBPSPLITBAR(Kontrolka& rodzic, Punkt pos, Rozmiar rozmiar) : Kontrolka(false) {
+XBPSPLITBAR::XBPSPLITBAR(Kontrolka& rodzic, PunktOkna pos, RozmiarOkna rozmiar) : Kontrolka(false) {
     auto* w = new WidgetPaska(WidgetKontrolki(rodzic));
     w->wlasciciel = this;
     Przyjmij(UchwytWidgetu(w));
@@ -357,13 +357,13 @@ void XBPSPLITBAR::przesunDo(int x) {
 
 // ---- RYSUNEK, NAPIS
 
-RYSUNEK::RYSUNEK(Kontrolka& rodzic, Punkt pos, int nObraz, bool skalowany) : Kontrolka(skalowany) {
+RYSUNEK::RYSUNEK(Kontrolka& rodzic, PunktOkna pos, int nObraz, bool skalowany) : Kontrolka(skalowany) {
     auto* w = new WidgetPanelu(WidgetKontrolki(rodzic));
     w->naWcisniecie = &lbDown;
     BITMAPA b(nObraz, skalowany ? BITMAPA::Skaluj() : std::nullopt, ZbiorObrazow::Rdzen);
     w->obraz = PixmapaBitmapy(b);
     Przyjmij(UchwytWidgetu(w));
-    Rozmiar r = b.rozmiar();
+    RozmiarOkna r = b.rozmiar();
     setPosAndSize(pos, {ZPikseli(r.szerokosc), ZPikseli(r.wysokosc)}, false);
     w->show();
 }
@@ -372,7 +372,7 @@ RYSUNEK::~RYSUNEK() {
     if (auto* w = static_cast<WidgetPanelu*>(WidgetKontrolki(*this))) w->naWcisniecie = nullptr;
 }
 
-NAPIS::NAPIS(Kontrolka& rodzic, Punkt pos, const std::string& tekst, bool skalowany) : Kontrolka(skalowany) {
+NAPIS::NAPIS(Kontrolka& rodzic, PunktOkna pos, const std::string& tekst, bool skalowany) : Kontrolka(skalowany) {
     auto* w = new QLabel(QString::fromStdString(tekst), WidgetKontrolki(rodzic));
     w->setAttribute(Qt::WA_TranslucentBackground);
     w->adjustSize();
@@ -385,7 +385,7 @@ NAPIS::~NAPIS() = default;
 
 void NAPIS::setCaption(const std::string& tekst) {
     if (auto* w = static_cast<QLabel*>(WidgetKontrolki(*this))) {
-        Punkt p = currentPos();
+        PunktOkna p = currentPos();
         w->setText(QString::fromStdString(tekst));
         w->adjustSize();
         setPos(p);
@@ -399,13 +399,13 @@ std::string NAPIS::caption() const {
 
 // ---- the desktop and the application
 
-Rozmiar RozmiarPulpitu() {
+RozmiarOkna RozmiarPulpitu() {
     QScreen* s = QGuiApplication::primaryScreen();
     if (!s) return {1024, 768};
     return {s->geometry().width(), s->geometry().height()};
 }
 
-Punkt SRODEKOKNA(Rozmiar rodzic, Rozmiar okno) {
+PunktOkna SRODEKOKNA(RozmiarOkna rodzic, RozmiarOkna okno) {
     return {(rodzic.szerokosc - okno.szerokosc) / 2, (rodzic.wysokosc - okno.wysokosc) / 2};
 }
 

@@ -35,12 +35,12 @@ public:
     UchwytOkna* Uchwyt() const;
     bool istnieje() const;
     // Logical for the DPI-aware classes, pixels for the plain ones.
-    Punkt currentPos() const;
-    Rozmiar currentSize() const;
+    PunktOkna currentPos() const;
+    RozmiarOkna currentSize() const;
     // Changing the size keeps the lower-left corner where it is, as the toolkit does.
-    void setPos(Punkt p, bool odmaluj = true);
-    void setSize(Rozmiar r, bool odmaluj = true);
-    void setPosAndSize(Punkt p, Rozmiar r, bool odmaluj = true);
+    void setPos(PunktOkna p, bool odmaluj = true);
+    void setSize(RozmiarOkna r, bool odmaluj = true);
+    void setPosAndSize(PunktOkna p, RozmiarOkna r, bool odmaluj = true);
     void show();
     void hide();
     bool isVisible() const;
@@ -69,20 +69,20 @@ private:
 class XbpDialogScalable : public Kontrolka {
 public:
     // Created hidden, centred where pos says, of the given logical size.
-    XbpDialogScalable(Punkt pos, Rozmiar rozmiar);
+    XbpDialogScalable(PunktOkna pos, RozmiarOkna rozmiar);
     ~XbpDialogScalable() override;
 
     void setTitle(const std::string& tytul);
     std::string title() const;
     Kontrolka& drawingArea();
-    Rozmiar drawingAreaCurrentSize() const; // logical
+    RozmiarOkna drawingAreaCurrentSize() const; // logical
     int ScaleSize(int n) const;
-    Punkt ScaleSize(Punkt p) const;
-    Rozmiar ScaleSize(Rozmiar r) const;
+    PunktOkna ScaleSize(PunktOkna p) const;
+    RozmiarOkna ScaleSize(RozmiarOkna r) const;
     int DescaleSize(int n) const;
     // In pixels: below it the user cannot shrink the window.
-    void minSize(Rozmiar r);
-    Rozmiar minSize() const;
+    void minSize(RozmiarOkna r);
+    RozmiarOkna minSize() const;
     void taskList(bool t);
     void minButton(bool t);
     void maxButton(bool t);
@@ -92,7 +92,7 @@ public:
     // Asked when the user closes the window: true lets it hide. Without it the window hides.
     std::function<bool()> close;
     // Old and new size, logical.
-    std::function<void(Rozmiar, Rozmiar)> naZmianeRozmiaru;
+    std::function<void(RozmiarOkna, RozmiarOkna)> naZmianeRozmiaru;
     // Runs after a close has hidden the window (the start-up ends its loop there).
     std::function<void()> poZamknieciu;
     // Runs the close path as the frame's close button does; true when the window hid.
@@ -100,13 +100,13 @@ public:
 
 private:
     std::unique_ptr<Kontrolka> obszar_;
-    Rozmiar minimum_;
+    RozmiarOkna minimum_;
 };
 
 // XbpStatic (plain) and XbpStaticScalable: a panel, or a picture when given a bitmap.
 class XbpStatic : public Kontrolka {
 public:
-    XbpStatic(Kontrolka& rodzic, Punkt pos, Rozmiar rozmiar, bool skalowany = false);
+    XbpStatic(Kontrolka& rodzic, PunktOkna pos, RozmiarOkna rozmiar, bool skalowany = false);
     ~XbpStatic() override;
     // The picture shown; an empty one shows the background only.
     void setCaption(const BITMAPA& obraz);
@@ -122,7 +122,7 @@ private:
 
 class XbpStaticScalable : public XbpStatic {
 public:
-    XbpStaticScalable(Kontrolka& rodzic, Punkt pos, Rozmiar rozmiar) : XbpStatic(rodzic, pos, rozmiar, true) {}
+    XbpStaticScalable(Kontrolka& rodzic, PunktOkna pos, RozmiarOkna rozmiar) : XbpStatic(rodzic, pos, rozmiar, true) {}
 };
 
 // XBPSPLITBAR: the vertical bar between two panes. Dragging moves the bar; on release (no live
@@ -130,7 +130,7 @@ public:
 // bar and keeps its right edge, then splitterMoved runs.
 class XBPSPLITBAR : public Kontrolka {
 public:
-    XBPSPLITBAR(Kontrolka& rodzic, Punkt pos, Rozmiar rozmiar);
+    XBPSPLITBAR(Kontrolka& rodzic, PunktOkna pos, RozmiarOkna rozmiar);
     ~XBPSPLITBAR() override;
     Kontrolka* Predecessor = nullptr;
     Kontrolka* Successor = nullptr;
@@ -144,7 +144,7 @@ public:
 // RYSUNEK: one picture of the core library's set.
 class RYSUNEK : public Kontrolka {
 public:
-    RYSUNEK(Kontrolka& rodzic, Punkt pos, int nObraz, bool skalowany = true);
+    RYSUNEK(Kontrolka& rodzic, PunktOkna pos, int nObraz, bool skalowany = true);
     ~RYSUNEK() override;
     std::function<void()> lbDown;
 };
@@ -152,16 +152,16 @@ public:
 // NAPIS: a line of text with a transparent background, as wide as its text.
 class NAPIS : public Kontrolka {
 public:
-    NAPIS(Kontrolka& rodzic, Punkt pos, const std::string& tekst, bool skalowany = true);
+    NAPIS(Kontrolka& rodzic, PunktOkna pos, const std::string& tekst, bool skalowany = true);
     ~NAPIS() override;
     void setCaption(const std::string& tekst);
     std::string caption() const;
 };
 
 // The desktop's size in Qt's pixels (APPDESKTOP():currentSize()).
-Rozmiar RozmiarPulpitu();
+RozmiarOkna RozmiarPulpitu();
 // The position at which a window of this size is centred on a parent of that size.
-Punkt SRODEKOKNA(Rozmiar rodzic, Rozmiar okno);
+PunktOkna SRODEKOKNA(RozmiarOkna rodzic, RozmiarOkna okno);
 void SETAPPFOCUS(Kontrolka& k);
 void SETAPPWINDOW(Kontrolka& k);
 Kontrolka* OknoAplikacji();

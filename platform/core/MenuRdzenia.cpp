@@ -92,7 +92,7 @@ void XBPCUSTOMMENU::wybierz(int n) {
     else if (itemSelected) itemSelected(n);
 }
 
-void XBPCUSTOMMENU::popUp(Kontrolka& kotwica, Punkt offset) {
+void XBPCUSTOMMENU::popUp(Kontrolka& kotwica, PunktOkna offset) {
     ostatnie = std::make_unique<XBPCUSTOMMENU>(*this);
     if (wyborTestowy) {
         int n = wyborTestowy(*this);

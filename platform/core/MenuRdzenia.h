@@ -40,7 +40,7 @@ public:
     // Called with the item's number when an item without its own action is picked.
     std::function<void(int)> itemSelected;
     // Opens the menu under the control, moved by the offset; returns at once, the pick runs later.
-    void popUp(Kontrolka& kotwica, Punkt offset = {0, 0});
+    void popUp(Kontrolka& kotwica, PunktOkna offset = {0, 0});
     // What picking item n does: its action, else itemSelected. Disabled items and separators do
     // nothing.
     void wybierz(int n);

@@ -73,7 +73,7 @@ BITMAPA::BITMAPA(int nNumer, std::optional<double> xSkala, ZbiorObrazow zbior) :
 
 std::optional<double> BITMAPA::Skaluj() { return DPISCALE().nScale; }
 
-Rozmiar BITMAPA::rozmiar() const {
+RozmiarOkna BITMAPA::rozmiar() const {
     if (!dane_) return {};
     QSizeF s = dane_->pixmapa.deviceIndependentSize();
     return {static_cast<int>(std::lround(s.width())), static_cast<int>(std::lround(s.height()))};

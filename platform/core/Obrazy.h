@@ -26,7 +26,7 @@ public:
     bool valid() const { return dane_ != nullptr; }
     int numer() const { return numer_; }
     // In Qt's pixels.
-    Rozmiar rozmiar() const;
+    RozmiarOkna rozmiar() const;
     // True when the picture had to be scaled here, not drawn at its size.
     bool SoftwareScaled = false;
     // Pixels of this colour become transparent (the sponsor picture's magenta background).

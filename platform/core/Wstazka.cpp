@@ -85,7 +85,7 @@ struct RIBBON::Widok {
     QTimer* zegar = nullptr;
 };
 
-RIBBON::RIBBON(Kontrolka& rodzic, Punkt pos, Rozmiar rozmiar) : Kontrolka(false), widok_(std::make_unique<Widok>()) {
+RIBBON::RIBBON(Kontrolka& rodzic, PunktOkna pos, RozmiarOkna rozmiar) : Kontrolka(false), widok_(std::make_unique<Widok>()) {
     widok_->widget = new WidgetWstazki(WidgetKontrolki(rodzic));
     Przyjmij(UchwytWidgetu(widok_->widget));
     setPosAndSize(pos, rozmiar, false);

@@ -78,7 +78,7 @@ private:
 class RIBBON : public Kontrolka {
 public:
     // Position and size in pixels.
-    RIBBON(Kontrolka& rodzic, Punkt pos, Rozmiar rozmiar);
+    RIBBON(Kontrolka& rodzic, PunktOkna pos, RozmiarOkna rozmiar);
     ~RIBBON() override;
 
     void setColorFG(Kolor k);

@@ -2,6 +2,7 @@
 
 #include "platform/gui/Aplikacja.h"
 #include "platform/testing/DialogiTestowe.h"
+#include "platform/testing/DrukowanieTestowe.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,19 +12,27 @@
 
 namespace {
 DialogiTestowe* dialogi = nullptr;
+DrukowanieTestowe* drukowanie = nullptr;
 std::string katalogGlowny;
 int licznikKatalogow = 0;
 
 class Straznik : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { dialogi->Wyczysc(); }
+    void OnTestStart(const ::testing::TestInfo&) override {
+        dialogi->Wyczysc();
+        drukowanie->Wyczysc();
+    }
     void OnTestEnd(const ::testing::TestInfo&) override {
         if (dialogi->NiewykorzystaneOdpowiedzi() > 0)
             ADD_FAILURE() << "Przygotowane odpowiedzi, o które nikt nie zapytał: " << dialogi->NiewykorzystaneOdpowiedzi();
+        if (drukowanie->NiewykorzystaneOdpowiedzi() > 0)
+            ADD_FAILURE() << "Przygotowane wybory drukarki, o które nikt nie zapytał: "
+                          << drukowanie->NiewykorzystaneOdpowiedzi();
     }
 };
 } // namespace
 
 DialogiTestowe& DialogiTestu() { return *dialogi; }
+DrukowanieTestowe& DrukowanieTestu() { return *drukowanie; }
 
 std::string KatalogTymczasowyTestu() {
     std::string k = katalogGlowny + "/t" + std::to_string(++licznikKatalogow);
@@ -54,6 +63,9 @@ int main(int argc, char** argv) {
     auto wlasne = std::make_unique<DialogiTestowe>();
     dialogi = wlasne.get();
     UstawUslugeDialogow(std::move(wlasne));
+    auto wlasneDrukowanie = std::make_unique<DrukowanieTestowe>();
+    drukowanie = wlasneDrukowanie.get();
+    UstawUsluguDrukowania(std::move(wlasneDrukowanie));
     ::testing::UnitTest::GetInstance()->listeners().Append(new Straznik);
 
     int wynik = RUN_ALL_TESTS();

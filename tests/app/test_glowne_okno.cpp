@@ -19,14 +19,14 @@ std::unique_ptr<Okno> NoweOkno(bool pokaz = true) {
 TEST(OknoGlowne, DomyslnyRozmiarZaleznyOdPulpitu) {
     struct Przypadek {
         int pulpit;
-        std::optional<Rozmiar> podany;
-        Rozmiar oczekiwany;
+        std::optional<RozmiarOkna> podany;
+        RozmiarOkna oczekiwany;
     } przypadki[] = {
         {1024, std::nullopt, {1024, 768}},
         {1023, std::nullopt, {800, 600}},
         {1920, std::nullopt, {1024, 768}},
-        {800, Rozmiar{1200, 900}, {1200, 900}},
-        {1920, Rozmiar{640, 480}, {640, 480}},
+        {800, RozmiarOkna{1200, 900}, {1200, 900}},
+        {1920, RozmiarOkna{640, 480}, {640, 480}},
     };
     for (const auto& p : przypadki)
         EXPECT_EQ(FKGlowneOkno::DomyslnyRozmiar({p.pulpit, 768}, p.podany), p.oczekiwany) << p.pulpit;
@@ -36,7 +36,7 @@ TEST(OknoGlowne, TworzoneUkryteMaTytulMinimumINieBudujeWstazki) {
     auto o = NoweOkno(false);
     EXPECT_FALSE(o->isVisible());
     EXPECT_EQ(o->title(), "Fiskano 2024");
-    Rozmiar r = FKGlowneOkno::DomyslnyRozmiar(RozmiarPulpitu(), std::nullopt);
+    RozmiarOkna r = FKGlowneOkno::DomyslnyRozmiar(RozmiarPulpitu(), std::nullopt);
     EXPECT_EQ(o->currentSize(), r);
     EXPECT_EQ(o->minSize(), DPISCALE().Scale(r));
     EXPECT_EQ(OknoAplikacji(), o.get());
@@ -71,18 +71,18 @@ TEST(OknoGlowne, UkladLewegoPaneluIWstazki) {
     o->resize();
     EXPECT_EQ(o->oRibbon.get(), wstazka) << "built once";
 
-    const Rozmiar okno = o->currentSize();
+    const RozmiarOkna okno = o->currentSize();
     const int h = o->drawingAreaCurrentSize().wysokosc;
     EXPECT_EQ(h, okno.wysokosc - 100);
     EXPECT_EQ(o->oRibbon->currentPos().y, h) << "the ribbon sits on the page view";
-    EXPECT_EQ(o->oPanel->currentSize(), (Rozmiar{200, h}));
-    EXPECT_EQ(o->drawingArea().currentPos(), (Punkt{212, 0}));
+    EXPECT_EQ(o->oPanel->currentSize(), (RozmiarOkna{200, h}));
+    EXPECT_EQ(o->drawingArea().currentPos(), (PunktOkna{212, 0}));
     EXPECT_EQ(o->drawingArea().currentSize().szerokosc, okno.szerokosc - 212);
-    EXPECT_EQ(o->oSponsor->currentPos(), (Punkt{0, h - 110}));
-    EXPECT_EQ(o->aPrzycisk[0]->currentPos(), (Punkt{0, h - 188}));
-    EXPECT_EQ(o->aPrzycisk[1]->currentPos(), (Punkt{100, h - 188}));
-    EXPECT_EQ(o->oMenu->currentSize(), (Rozmiar{200, h - 188}));
-    EXPECT_EQ(o->oMenu->currentPos(), (Punkt{0, 0}));
+    EXPECT_EQ(o->oSponsor->currentPos(), (PunktOkna{0, h - 110}));
+    EXPECT_EQ(o->aPrzycisk[0]->currentPos(), (PunktOkna{0, h - 188}));
+    EXPECT_EQ(o->aPrzycisk[1]->currentPos(), (PunktOkna{100, h - 188}));
+    EXPECT_EQ(o->oMenu->currentSize(), (RozmiarOkna{200, h - 188}));
+    EXPECT_EQ(o->oMenu->currentPos(), (PunktOkna{0, 0}));
 
     // The bar moved right widens the pane and its tree; the page view shrinks by as much.
     o->oSplitBar->przesunDo(260);

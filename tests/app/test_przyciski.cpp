@@ -45,10 +45,10 @@ TEST(PrzyciskGrafika, BezAkcjiKlikniecieNicNieRobi) {
 TEST(PrzyciskPrzezroczystyZIkona, JedenLubDwaObrazy) {
     Rodzic r;
     PrzyciskPrzezroczystyZIkona jeden(r.okno, {0, 0}, {40, 40}, 113);
-    PrzyciskPrzezroczystyZIkona dwa(r.okno, {50, 0}, {40, 40}, std::pair{48, 173}, Punkt{2, 3});
+    PrzyciskPrzezroczystyZIkona dwa(r.okno, {50, 0}, {40, 40}, std::pair{48, 173}, PunktOkna{2, 3});
     r.okno.show();
-    EXPECT_EQ(jeden.ikona().currentPos(), (Punkt{5, 5}));
-    EXPECT_EQ(dwa.ikona().currentPos(), (Punkt{2, 3}));
+    EXPECT_EQ(jeden.ikona().currentPos(), (PunktOkna{5, 5}));
+    EXPECT_EQ(dwa.ikona().currentPos(), (PunktOkna{2, 3}));
     EXPECT_EQ(jeden.ikonaWylaczona(), nullptr);
     ASSERT_NE(dwa.ikonaWylaczona(), nullptr);
     EXPECT_FALSE(dwa.ikonaWylaczona()->isVisible());

@@ -63,10 +63,10 @@ TEST(MenuRdzenia, NumeracjaSeparatoryZaznaczeniaIWylaczone) {
 TEST(Kontrolki, PolozenieOdLewegoDolnegoRoguRodzica) {
     XbpDialogScalable okno({0, 0}, {400, 300});
     XbpStatic panel(okno, {10, 20}, {30, 40});
-    EXPECT_EQ(panel.currentPos(), (Punkt{10, 20}));
-    EXPECT_EQ(panel.currentSize(), (Rozmiar{30, 40}));
+    EXPECT_EQ(panel.currentPos(), (PunktOkna{10, 20}));
+    EXPECT_EQ(panel.currentSize(), (RozmiarOkna{30, 40}));
     panel.setSize({50, 60});
-    EXPECT_EQ(panel.currentPos(), (Punkt{10, 20})) << "the lower-left corner stays";
+    EXPECT_EQ(panel.currentPos(), (PunktOkna{10, 20})) << "the lower-left corner stays";
 
     // The DPI-aware classes take logical pixels; the factor is DPISCALE's.
     DPISCALE().nScale = 1.5;
@@ -74,10 +74,10 @@ TEST(Kontrolki, PolozenieOdLewegoDolnegoRoguRodzica) {
     XbpStatic zwykly(okno, {10, 20}, {100, 40});
     DpiScale kopia = DPISCALE();
     DPISCALE().nScale = 1.0;
-    EXPECT_EQ(kopia.Scale(Rozmiar{100, 40}), (Rozmiar{150, 60}));
+    EXPECT_EQ(kopia.Scale(RozmiarOkna{100, 40}), (RozmiarOkna{150, 60}));
     EXPECT_EQ(kopia.descale(150), 100);
-    EXPECT_EQ(skalowany.currentSize(), (Rozmiar{150, 60})) << "read back at the factor 1 now in force";
-    EXPECT_EQ(zwykly.currentSize(), (Rozmiar{100, 40}));
+    EXPECT_EQ(skalowany.currentSize(), (RozmiarOkna{150, 60})) << "read back at the factor 1 now in force";
+    EXPECT_EQ(zwykly.currentSize(), (RozmiarOkna{100, 40}));
 }
 
 TEST(Drzewo, DodawanieUsuwanieIZaznaczenie) {

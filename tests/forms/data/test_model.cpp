@@ -194,7 +194,7 @@ TEST(FormularzDane, HakiUruchomieniaIDrukowania) {
 
     struct Wydruk : InterfejsWydruku {
         int dodane = 0;
-        void DrukujFormularz() override { ++dodane; }
+        bool DrukujFormularz() override { return ++dodane > 0; }
     } wydruk;
     fd.Uruchom().UruchomIDrukuj().UruchomIDodajDoWydruku(wydruk).ZmienionoDodatkoweSumatory(true);
     EXPECT_EQ(uruchomienia, 3);
