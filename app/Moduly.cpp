@@ -1,9 +1,51 @@
 #include "app/Moduly.h"
 
 #include "app/GlowneOkno.h"
+#include "app/globalne/Uslugi.h"
+#include "forms/page/FormularzWydruk.h"
+#include "forms/page/GlobalneStron.h"
+#include "platform/print/Drukowanie.h"
+#include "platform/system/MagazynUstawien.h"
+
+namespace {
+// The form framework and the printing library as start-up, the main loop and the options menu
+// reach them by name.
+void ZarejestrujStronyIDruk() {
+    RejestrujUsluge(NazwyUslug::FORMULARZEINIT, [](const Tablica&) { ::FORMULARZEINIT(); return Wartosc(true); });
+    RejestrujUsluge(NazwyUslug::STWORZBITMAPYFORMULARZY, [](const Tablica&) { ::STWORZBITMAPYFORMULARZY(); return Wartosc(true); });
+    RejestrujUsluge(NazwyUslug::JestFormularz, [](const Tablica&) { return Wartosc(::JestFormularz); });
+    RejestrujUsluge(NazwyUslug::ZakonczenieFormularza, [](const Tablica&) { ::ZakonczenieFormularza(); return Wartosc(true); });
+    RejestrujUsluge(NazwyUslug::UruchomFormularzAktualny, [](const Tablica&) { ::UruchomFormularzAktualny(); return Wartosc(true); });
+    RejestrujUsluge(NazwyUslug::ObslugaKlawiatury, [](const Tablica& a) {
+        if (!::ObslugaKlawiatury || a.empty()) return Wartosc();
+        return Wartosc(::ObslugaKlawiatury(static_cast<int>(a[0].Liczba())));
+    });
+
+    RejestrujUsluge(NazwyUslug::DRUKARKAINIT, [](const Tablica&) { ::DRUKARKAINIT(); return Wartosc(true); });
+    RejestrujUsluge(NazwyUslug::IgnorujOgraniczeniaDrukarki, [](const Tablica& a) {
+        ::IgnorujOgraniczeniaDrukarki = !a.empty() && a[0].Logiczna();
+        return Wartosc(true);
+    });
+    RejestrujUsluge(NazwyUslug::WymusWydrukDoPlikuPDF, [](const Tablica& a) {
+        if (a.empty() || !a[0].JestTekst()) ::WymusWydrukDoPlikuPDF.reset();
+        else ::WymusWydrukDoPlikuPDF = a[0].Tekst();
+        return Wartosc(true);
+    });
+    RejestrujUsluge(NazwyUslug::WCZYTAJOPCJEDRUKARKIOGOLNE, [](const Tablica& a) {
+        auto magazyn = a.empty() ? nullptr : a[0].ObiektJako<MagazynUstawien>();
+        if (!magazyn) return Wartosc(false);
+        ::WCZYTAJOPCJEDRUKARKIOGOLNE(
+            [magazyn](const std::string& klucz) { return magazyn->Czytaj("Drukarka", klucz); });
+        return Wartosc(true);
+    });
+    // The set's name heads every print job once the set-file service is there.
+    NazwaZestawuDoWydruku = [] { return UslugaJesliJest("Serializator:WezNazwe", {}, Wartosc("")).Tekst(); };
+}
+} // namespace
 
 void ZarejestrujModulyProgramu() {
-    // Each subsystem adds its registration call here as it lands; until then start-up runs with
-    // the plain main window and the services it calls report that they are not there.
+    // Each subsystem adds its registration call here as it lands; the services not yet built
+    // report that they are not there.
     RejestrujOknoGlowne();
+    ZarejestrujStronyIDruk();
 }

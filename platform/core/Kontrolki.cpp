@@ -138,26 +138,26 @@ public:
 };
 } // namespace
 
-QColor KolorQt(const Kolor& k) {
+QColor KolorQt(const KolorTla& k) {
     switch (k.rodzaj) {
-    case Kolor::Rodzaj::Rgb: return QColor(k.r, k.g, k.b);
-    case Kolor::Rodzaj::Bialy: return QColor(Qt::white);
-    case Kolor::Rodzaj::Przezroczysty: return QColor(Qt::transparent);
-    case Kolor::Rodzaj::TloDialogu:
-    case Kolor::Rodzaj::Domyslny: return QApplication::palette().color(QPalette::Window);
+    case KolorTla::Rodzaj::Rgb: return QColor(k.r, k.g, k.b);
+    case KolorTla::Rodzaj::Bialy: return QColor(Qt::white);
+    case KolorTla::Rodzaj::Przezroczysty: return QColor(Qt::transparent);
+    case KolorTla::Rodzaj::TloDialogu:
+    case KolorTla::Rodzaj::Domyslny: return QApplication::palette().color(QPalette::Window);
     }
     return QColor();
 }
 
-Kolor KolorOKodzie(int kod) {
-    Kolor k;
-    if (kod == XBPSYSCLR_DIALOGBACKGROUND) k.rodzaj = Kolor::Rodzaj::TloDialogu;
-    else if (kod == XBPSYSCLR_TRANSPARENT) k.rodzaj = Kolor::Rodzaj::Przezroczysty;
-    else if (kod == -2) k.rodzaj = Kolor::Rodzaj::Bialy;
+KolorTla KolorOKodzie(int kod) {
+    KolorTla k;
+    if (kod == XBPSYSCLR_DIALOGBACKGROUND) k.rodzaj = KolorTla::Rodzaj::TloDialogu;
+    else if (kod == XBPSYSCLR_TRANSPARENT) k.rodzaj = KolorTla::Rodzaj::Przezroczysty;
+    else if (kod == -2) k.rodzaj = KolorTla::Rodzaj::Bialy;
     return k;
 }
 
-Kolor GRAMAKERGBCOLOR(int r, int g, int b) { return Kolor{Kolor::Rodzaj::Rgb, r, g, b}; }
+KolorTla GRAMAKERGBCOLOR(int r, int g, int b) { return KolorTla{KolorTla::Rodzaj::Rgb, r, g, b}; }
 
 // ---- Kontrolka
 
@@ -208,10 +208,10 @@ void Kontrolka::setToolTip(const std::string& tekst) {
 }
 void Kontrolka::ustawWskaznikRaczki() { if (istnieje()) w_->widget->setCursor(Qt::PointingHandCursor); }
 
-void Kontrolka::setColorBG(Kolor k) {
+void Kontrolka::setColorBG(KolorTla k) {
     if (!istnieje()) return;
     QWidget* w = w_->widget;
-    if (k.rodzaj == Kolor::Rodzaj::Przezroczysty) {
+    if (k.rodzaj == KolorTla::Rodzaj::Przezroczysty) {
         w->setAutoFillBackground(false);
         w->setAttribute(Qt::WA_TranslucentBackground, false);
         return;

@@ -15,7 +15,7 @@
 struct UchwytOkna;
 
 // Background colours: the toolkit's codes the system passes, or an RGB value.
-struct Kolor {
+struct KolorTla {
     enum class Rodzaj { Domyslny, TloDialogu, Przezroczysty, Bialy, Rgb };
     Rodzaj rodzaj = Rodzaj::Domyslny;
     int r = 0, g = 0, b = 0;
@@ -23,8 +23,8 @@ struct Kolor {
 constexpr int XBPSYSCLR_DIALOGBACKGROUND = -34;
 constexpr int XBPSYSCLR_TRANSPARENT = -255;
 // The toolkit's colour code (0 default, -34 dialog background, -255 transparent, -2 white).
-Kolor KolorOKodzie(int kod);
-Kolor GRAMAKERGBCOLOR(int r, int g, int b);
+KolorTla KolorOKodzie(int kod);
+KolorTla GRAMAKERGBCOLOR(int r, int g, int b);
 
 class Kontrolka {
 public:
@@ -44,7 +44,7 @@ public:
     void show();
     void hide();
     bool isVisible() const;
-    void setColorBG(Kolor k);
+    void setColorBG(KolorTla k);
     void invalidateRect();
     void setToolTip(const std::string& tekst);
     // The pointer shown over the control: the program's hand pointer.

@@ -8,4 +8,4 @@
 inline QWidget* WidgetKontrolki(UchwytOkna* u) { return reinterpret_cast<QWidget*>(u); }
 inline UchwytOkna* UchwytWidgetu(QWidget* w) { return reinterpret_cast<UchwytOkna*>(w); }
 inline QWidget* WidgetKontrolki(const Kontrolka& k) { return WidgetKontrolki(k.Uchwyt()); }
-QColor KolorQt(const Kolor& k);
+QColor KolorQt(const KolorTla& k);

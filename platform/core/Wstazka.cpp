@@ -99,9 +99,9 @@ RIBBON::~RIBBON() {
             for (auto& b : s->przyciski()) b->kontrolka_.reset();
 }
 
-void RIBBON::setColorFG(Kolor k) {
+void RIBBON::setColorFG(KolorTla k) {
     QPalette p = widok_->widget->palette();
-    if (k.rodzaj == Kolor::Rodzaj::Rgb) p.setColor(QPalette::WindowText, KolorQt(k));
+    if (k.rodzaj == KolorTla::Rodzaj::Rgb) p.setColor(QPalette::WindowText, KolorQt(k));
     p.setColor(QPalette::ButtonText, p.color(QPalette::WindowText));
     widok_->widget->setPalette(p);
 }

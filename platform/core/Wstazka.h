@@ -81,7 +81,7 @@ public:
     RIBBON(Kontrolka& rodzic, PunktOkna pos, RozmiarOkna rozmiar);
     ~RIBBON() override;
 
-    void setColorFG(Kolor k);
+    void setColorFG(KolorTla k);
     RIBBONTAB& nowaZakladka();
     const std::vector<std::unique_ptr<RIBBONTAB>>& zakladki() const { return zakladki_; }
     // Makes the buttons on screen; once.
