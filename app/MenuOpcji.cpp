@@ -9,14 +9,6 @@
 namespace {
 bool Stan(const char* nazwa) { return UslugaJesliJest(nazwa).Logiczna(); }
 
-void Polecenie(const char* nazwa, const Tablica& argumenty = {}) {
-    try {
-        Usluga(nazwa, argumenty);
-    } catch (const BladWykonania& e) {
-        Diagnostyka().raportujBlad(e);
-        NIEPOWODZENIE(e.what());
-    }
-}
 
 PozycjaMenuOpcji Pozycja(std::string tytul, std::function<void()> akcja) {
     PozycjaMenuOpcji p;
@@ -54,19 +46,19 @@ std::vector<PozycjaMenuOpcji> ZbudujMenuOpcji() {
     m.push_back(Pozycja("Pokazuj informacje o ograniczeniach", [] { POKAZUJ_INFORMACJE = !POKAZUJ_INFORMACJE; }));
     m.back().zaznaczona = POKAZUJ_INFORMACJE;
     m.push_back(Separator());
-    m.push_back(Pozycja("Tryb eksperta", [] { Polecenie(NazwyUslug::SerializatorPrzelaczTrybEksperta); }));
+    m.push_back(Pozycja("Tryb eksperta", [] { UslugaPolecenia(NazwyUslug::SerializatorPrzelaczTrybEksperta); }));
     m.back().zaznaczona = jestZestaw && Stan(NazwyUslug::ZestawTrybEksperta);
-    m.push_back(Pozycja("Dodatkowe sumatory", [] { Polecenie(NazwyUslug::SerializatorPrzelaczDodatkoweSumatory); }));
+    m.push_back(Pozycja("Dodatkowe sumatory", [] { UslugaPolecenia(NazwyUslug::SerializatorPrzelaczDodatkoweSumatory); }));
     m.back().zaznaczona = jestZestaw && Stan(NazwyUslug::ZestawDodatkoweSumatory);
     m.push_back(Separator());
     m.push_back(Pozycja("Wyczyść formularze", WyczyscFormularzeZPytaniem));
     m.back().wlaczona = gotowy;
     m.push_back(Pozycja("Kopiuj dane adresowe podatnika do małżonka",
-                        [] { Polecenie(NazwyUslug::SerializatorKopiujDaneAdresowe); }));
+                        [] { UslugaPolecenia(NazwyUslug::SerializatorKopiujDaneAdresowe); }));
     m.back().wlaczona = gotowy;
     m.push_back(Separator());
     m.push_back(Pozycja("Zmiana typu rozliczenia (dodaj/usuń małżonka)",
-                        [] { Polecenie(NazwyUslug::KreatorDodajUsunMalzonka); }));
+                        [] { UslugaPolecenia(NazwyUslug::KreatorDodajUsunMalzonka); }));
     return m;
 }
 

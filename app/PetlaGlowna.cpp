@@ -6,15 +6,6 @@
 #include "platform/shared/Dialogi.h"
 
 namespace {
-// A command of a key: a service that is not there yet, or fails, is told to the user.
-void Polecenie(const char* nazwa, const Tablica& argumenty = {}) {
-    try {
-        Usluga(nazwa, argumenty);
-    } catch (const BladWykonania& e) {
-        Diagnostyka().raportujBlad(e);
-        NIEPOWODZENIE(e.what());
-    }
-}
 
 bool Pytanie(const char* nazwa) { return UslugaJesliJest(nazwa).Logiczna(); }
 
@@ -28,15 +19,15 @@ void Kolko(int odleglosc) {
 
 void Klawisz(int kod) {
     switch (kod) {
-    case KodyKlawiszy::CtrlN: Polecenie(NazwyUslug::SerializatorNowy); break;
-    case KodyKlawiszy::CtrlO: Polecenie(NazwyUslug::SerializatorOtworz); break;
-    case KodyKlawiszy::CtrlS: Polecenie(NazwyUslug::SerializatorZapisz); break;
-    case KodyKlawiszy::CtrlP: Polecenie(NazwyUslug::SerializatorDrukuj); break;
+    case KodyKlawiszy::CtrlN: UslugaPolecenia(NazwyUslug::SerializatorNowy); break;
+    case KodyKlawiszy::CtrlO: UslugaPolecenia(NazwyUslug::SerializatorOtworz); break;
+    case KodyKlawiszy::CtrlS: UslugaPolecenia(NazwyUslug::SerializatorZapisz); break;
+    case KodyKlawiszy::CtrlP: UslugaPolecenia(NazwyUslug::SerializatorDrukuj); break;
     case KodyKlawiszy::PgDn:
-        if (Pytanie(NazwyUslug::ZakladkiIstnieja)) Polecenie(NazwyUslug::ZakladkiNastepna);
+        if (Pytanie(NazwyUslug::ZakladkiIstnieja)) UslugaPolecenia(NazwyUslug::ZakladkiNastepna);
         break;
     case KodyKlawiszy::PgUp:
-        if (Pytanie(NazwyUslug::ZakladkiIstnieja)) Polecenie(NazwyUslug::ZakladkiPoprzednia);
+        if (Pytanie(NazwyUslug::ZakladkiIstnieja)) UslugaPolecenia(NazwyUslug::ZakladkiPoprzednia);
         break;
     default: break;
     }

@@ -1,6 +1,8 @@
 #include "app/globalne/Uslugi.h"
 
+#include "platform/core/Diagnostyka.h"
 #include "platform/runtime/Akcje.h"
+#include "platform/shared/Dialogi.h"
 
 BrakUslugi::BrakUslugi(const std::string& nazwa) : BladWykonania(KomunikatBrakuUslugi(nazwa)), nazwa_(nazwa) {}
 
@@ -27,4 +29,14 @@ Wartosc UslugaJesliJest(const std::string& nazwa, const Tablica& argumenty, Wart
     Wartosc a = Akcja(nazwa);
     if (!a.JestBlok()) return domyslna;
     return a.Wykonaj(argumenty);
+}
+
+Wartosc UslugaPolecenia(const std::string& nazwa, const Tablica& argumenty) {
+    try {
+        return Usluga(nazwa, argumenty);
+    } catch (const BladWykonania& e) {
+        Diagnostyka().raportujBlad(e);
+        NIEPOWODZENIE(e.what());
+        return Wartosc();
+    }
 }

@@ -26,6 +26,9 @@ void UsunUsluge(const std::string& nazwa);
 Wartosc Usluga(const std::string& nazwa, const Tablica& argumenty = {});
 // Runs the service when there is one, else gives the default.
 Wartosc UslugaJesliJest(const std::string& nazwa, const Tablica& argumenty = {}, Wartosc domyslna = {});
+// Runs the service as a user's command: a missing or failing service is traced and its reason
+// shown in the failure box. Nil then.
+Wartosc UslugaPolecenia(const std::string& nazwa, const Tablica& argumenty = {});
 // The failure text shown for a missing service.
 std::string KomunikatBrakuUslugi(const std::string& nazwa);
 

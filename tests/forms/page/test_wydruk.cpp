@@ -3,6 +3,7 @@
 #include "forms/page/FormularzWydruk.h"
 #include "platform/runtime/Pliki.h"
 #include "platform/testing/DialogiTestowe.h"
+#include "platform/testing/PlikiTestowe.h"
 #include "platform/testing/DrukowanieTestowe.h"
 
 #include <gtest/gtest.h>
@@ -13,16 +14,6 @@
 
 namespace {
 
-std::string TekstPdf(const std::string& plik) {
-    std::string wynik;
-    std::FILE* p = ::popen(("pdftotext -q '" + plik + "' -").c_str(), "r");
-    if (!p) return wynik;
-    std::array<char, 4096> bufor;
-    size_t n;
-    while ((n = std::fread(bufor.data(), 1, bufor.size(), p)) > 0) wynik.append(bufor.data(), n);
-    ::pclose(p);
-    return wynik;
-}
 
 WyborWydruku NaDrukarke(int od = 0, int do_ = 0) {
     WyborWydruku w;
@@ -45,7 +36,7 @@ struct StanDruku {
 } // namespace
 
 TEST(Wydruk, DwaFormularzeDoPdfBezPytania) {
-    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext";
+    if (!JestPdftotext()) GTEST_SKIP() << "pdftotext";
     StanDruku stan;
     OtwartyFormularz o;
     const std::string katalog = KatalogTymczasowyTestu();
@@ -69,7 +60,7 @@ TEST(Wydruk, DwaFormularzeDoPdfBezPytania) {
 
     const std::string pdf = katalog + "/zestaw.pdf";
     ASSERT_TRUE(PlikIstnieje(pdf));
-    std::string tekst = TekstPdf(pdf);
+    std::string tekst = TekstPlikuPdf(pdf);
     EXPECT_EQ(std::count(tekst.begin(), tekst.end(), '\f'), 3);
     EXPECT_NE(tekst.find("Anna Nowak"), std::string::npos);
     EXPECT_NE(tekst.find("Jan Kowalski"), std::string::npos);

@@ -3,6 +3,7 @@
 #include "platform/print/Wydruk.h"
 #include "platform/runtime/Pliki.h"
 #include "platform/testing/DialogiTestowe.h"
+#include "platform/testing/PlikiTestowe.h"
 #include "platform/testing/DrukowanieTestowe.h"
 
 #include <gtest/gtest.h>
@@ -12,16 +13,6 @@
 #include <cstdio>
 
 namespace {
-std::string TekstPdf(const std::string& plik) {
-    std::string wynik;
-    std::FILE* p = ::popen(("pdftotext -q '" + plik + "' -").c_str(), "r");
-    if (!p) return wynik;
-    std::array<char, 4096> bufor;
-    size_t n;
-    while ((n = std::fread(bufor.data(), 1, bufor.size(), p)) > 0) wynik.append(bufor.data(), n);
-    ::pclose(p);
-    return wynik;
-}
 
 const std::string Dlugi =
     "Dokument został złożony w systemie teleinformatycznym Ministerstwa Finansów, a jego treść "
@@ -42,7 +33,7 @@ void Narysuj(WYDRUK& w) {
 } // namespace
 
 TEST(WydrukDowolny, DwieStronyDoPdf) {
-    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext";
+    if (!JestPdftotext()) GTEST_SKIP() << "pdftotext";
     const std::string katalog = KatalogTymczasowyTestu();
     WymusWydrukDoPlikuPDF = katalog + "/upo.pdf";
     WYDRUK w;
@@ -53,7 +44,7 @@ TEST(WydrukDowolny, DwieStronyDoPdf) {
     EXPECT_FALSE(w.Aktywny);
     EXPECT_EQ(oDruk, nullptr);
     EXPECT_EQ(DrukowanieTestu().LiczbaPytan(), 0);
-    std::string tekst = TekstPdf(katalog + "/upo.pdf");
+    std::string tekst = TekstPlikuPdf(katalog + "/upo.pdf");
     EXPECT_EQ(std::count(tekst.begin(), tekst.end(), '\f'), 2);
     EXPECT_NE(tekst.find("Urzędowe Poświadczenie Odbioru"), std::string::npos);
     EXPECT_NE(tekst.find("zastrzeżeń"), std::string::npos);
