@@ -331,6 +331,9 @@ void TWORZGRUPEZAKLADEK() {
 void ZwolnijPoprzedniaGrupeZakladek() { poprzedniaGrupa.reset(); }
 
 void ZwolnijGrupyZakladek() {
+    // The pages go first: their callbacks point at the strip.
+    F.clear();
+    Filosc = 0;
     poprzedniaGrupa.reset();
     biezacaGrupa.reset();
     FKGrupaZakladek::ZwolnijPasek();

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -250,4 +251,37 @@ void POLETEKSTOWE::enable() {
 bool POLETEKSTOWE::isEnabled() const {
     QWidget* w = WidgetKontrolki(*this);
     return w && w->isEnabled();
+}
+
+// ---- what a control shows
+
+uint32_t ObrazKontrolki::Piksel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= szerokosc || y >= wysokosc) return 0;
+    return piksele[static_cast<size_t>(wysokosc - 1 - y) * static_cast<size_t>(szerokosc) + static_cast<size_t>(x)];
+}
+
+bool ObrazKontrolki::ZapiszPng(const std::string& sciezka) const {
+    QImage obraz(szerokosc, wysokosc, QImage::Format_RGB32);
+    for (int y = 0; y < wysokosc; ++y)
+        for (int x = 0; x < szerokosc; ++x)
+            obraz.setPixel(x, y, 0xFF000000u | piksele[static_cast<size_t>(y) * static_cast<size_t>(szerokosc) + static_cast<size_t>(x)]);
+    return obraz.save(QString::fromStdString(sciezka), "PNG");
+}
+
+ObrazKontrolki ZrzutKontrolki(const Kontrolka& k) {
+    ObrazKontrolki o;
+    QWidget* w = WidgetKontrolki(k);
+    if (!w) return o;
+    // One image pixel per Qt pixel, whatever the screen's ratio.
+    QImage obraz(w->size(), QImage::Format_RGB32);
+    obraz.fill(Qt::black);
+    w->render(&obraz);
+    o.szerokosc = obraz.width();
+    o.wysokosc = obraz.height();
+    o.piksele.resize(static_cast<size_t>(o.szerokosc) * static_cast<size_t>(o.wysokosc));
+    for (int y = 0; y < o.wysokosc; ++y)
+        for (int x = 0; x < o.szerokosc; ++x)
+            o.piksele[static_cast<size_t>(y) * static_cast<size_t>(o.szerokosc) + static_cast<size_t>(x)] =
+                obraz.pixel(x, y) & 0xFFFFFFu;
+    return o;
 }

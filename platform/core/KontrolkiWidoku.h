@@ -6,8 +6,10 @@
 
 #include "platform/core/Kontrolki.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 // A page canvas: created invisible, without a tab stop. Qt paints a window only inside its paint
 // event, so the paint callback runs there, and the page view's surface (PowierzchniaOkna) copies
@@ -72,3 +74,14 @@ public:
     void enable();
     bool isEnabled() const;
 };
+
+// What a control shows, painted as the desktop would paint it (its paint events run): for tests,
+// the screenshot tool and benchmarks.
+struct ObrazKontrolki {
+    int szerokosc = 0, wysokosc = 0;
+    std::vector<uint32_t> piksele; // 0xRRGGBB, rows from the top
+    // Column x, row y counted from the bottom.
+    uint32_t Piksel(int x, int y) const;
+    bool ZapiszPng(const std::string& sciezka) const;
+};
+ObrazKontrolki ZrzutKontrolki(const Kontrolka& k);
