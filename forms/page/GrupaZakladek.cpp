@@ -32,6 +32,8 @@ void UtworzPasek(Kontrolka& rodzic) {
     auto p = std::make_unique<PasekZakladek>();
     p->oPasekGorny = std::make_unique<XbpStaticScalable>(rodzic, PunktOkna{0, 0}, RozmiarOkna{200, 30});
     p->oPasekGorny->hide();
+    // The panels show the bar through; the bar has the dialog's background.
+    p->oPasekGorny->setColorBG(KolorOKodzie(XBPSYSCLR_DIALOGBACKGROUND));
     XbpStaticScalable& bar = *p->oPasekGorny;
 
     p->oPanelFormularz = std::make_unique<XbpStaticScalable>(bar, PunktOkna{0, 0}, RozmiarOkna{200, 30});
