@@ -1,4 +1,5 @@
-// The main window with the three-page test form open on page 2, saved as a PNG picture.
+// The main window with the three-page test form open as the second of three copies of an
+// attachment, saved as a PNG picture.
 
 #include "FormularzTestowy.h"
 
@@ -26,9 +27,9 @@ int main(int argc, char** argv) {
         o.setFrameState(3);
         o.setSize({1024, 768});
         PrzetworzZdarzenia();
-        OtworzFormularzTestowy(3);
+        OtworzFormularzTestowy(3, "PIT/B");
+        ZFormularz->deklaracja(1, 3, [] {}, [] {}, [] {});
         ZFormularz->nastepna();
-        ZFormularz->poprzednia();
         PrzetworzZdarzenia();
         kod = ZrzutKontrolki(o).ZapiszPng(argv[1]) ? 0 : 1;
         ZakonczenieFormularza();
