@@ -193,6 +193,28 @@ void DbSkip(long ile) {
     }
 }
 
+long DbSkipper(long n) {
+    if (!Biezacy() || Eof()) return 0;
+    long zrobione = 0;
+    if (n > 0) {
+        while (zrobione < n) {
+            DbSkip(1);
+            if (Eof()) {
+                DbSkip(-1);
+                break;
+            }
+            ++zrobione;
+        }
+    } else {
+        while (zrobione > n) {
+            DbSkip(-1);
+            if (Bof()) break;
+            --zrobione;
+        }
+    }
+    return zrobione;
+}
+
 bool Eof() {
     Obszar* o = Biezacy();
     return !o || o->rekord > Ostatni(o);

@@ -1,5 +1,7 @@
 #include "platform/gui/PetlaZdarzen.h"
 
+#include "platform/gui/KlawiszeQt.h"
+
 #include "platform/gui/UchwytOknaQt.h"
 #include "platform/runtime/Tekst.h"
 
@@ -178,6 +180,8 @@ private:
     std::function<void()> koniec_;
 };
 } // namespace
+
+int KodKlawiszaZdarzenia(const QKeyEvent& e) { return KodKlawisza(e.key(), e.modifiers(), e.text()); }
 
 void UstawObslugeZdarzenGlownych(std::function<void(const ZdarzeniePetli&)> obsluga) {
     obslugaZdarzen = std::move(obsluga);
