@@ -326,6 +326,7 @@ XbpColumn& XbpBrowseScalable::addColumn(std::function<std::string()> bData, int 
     if (WidgetListy* w = Widget(*this)) {
         UtworzNaglowek(k);
         w->Uloz();
+        refreshAll();
     }
     return k;
 }
