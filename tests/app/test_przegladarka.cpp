@@ -103,6 +103,11 @@ TEST_F(Przegladarka, WpisywanieZawezaWierszeABackspaceIEscPoszerzaja) {
     Wpisz("w");
     ASSERT_TRUE(l->oOknoWyszukiwania);
     EXPECT_FALSE(l->oknoInformacjiNaFocusie);
+    // The box covers the first column's heading, 2 pixels in from each edge.
+    Rozmiar naglowek = l->getColumn(1)->heading().currentSize();
+    EXPECT_EQ(l->oOknoWyszukiwania->panel->currentPos(), (Punkt{2, 2}));
+    EXPECT_EQ(l->oOknoWyszukiwania->panel->currentSize(), (Rozmiar{naglowek.szerokosc - 4, naglowek.wysokosc - 4}));
+    EXPECT_EQ(l->oOknoWyszukiwania->napis->caption(), "Szukaj:");
     EXPECT_EQ(l->wyszukaj->caption(), "w");
     EXPECT_EQ(Pierwsze(*l).size(), Urzedy.size()); // every "Skarbowy" has a w
     Wpisz("a");
@@ -156,7 +161,10 @@ TEST_F(Przegladarka, UtrataFokusuKonczyWyszukiwanie) {
     auto l = Lista("KODUS", "WARTOSC");
     l->cFieldName = "WARTOSC";
     XbpStatic inny(okno.drawingArea(), {10, 300}, {50, 20});
+    int fokusy = 0;
+    l->setInputFocus([&] { ++fokusy; });
     Fokus(*l);
+    EXPECT_EQ(fokusy, 1);
     Wpisz("lub");
     ASSERT_EQ(Pierwsze(*l), (std::vector<std::string>{"Lubelski Urząd Skarbowy"}));
     int przed = zaznaczenia;
