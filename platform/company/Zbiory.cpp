@@ -6,6 +6,7 @@
 #include "platform/runtime/Tekst.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -16,6 +17,9 @@ namespace {
 struct Obszar {
     DBFHandle dbf = nullptr;
     std::string stronaKodowa; // iconv name
+    // A table opened read-only is read whole: a filter walks every record at each key typed, and
+    // the file's own seek and read per record would cost more than the test.
+    std::string dane;
     long rekord = 1;          // 1-based; LastRec()+1 is past the end
     bool bof = false;
     std::function<bool()> filtr;
@@ -59,8 +63,11 @@ std::string StronaZNaglowka(DBFHandle h) {
     return "CP852";
 }
 
+const char* Krotka(Obszar* o, long rekord);
+
 bool Przechodzi(Obszar* o, long rekord) {
-    if (DBFIsRecordDeleted(o->dbf, static_cast<int>(rekord - 1))) return false;
+    const char* krotka = Krotka(o, rekord);
+    if (!krotka || *krotka == '*') return false;
     if (!o->filtr) return true;
     long zapamietany = o->rekord;
     o->rekord = rekord; // the filter reads fields of the record being tested
@@ -71,11 +78,33 @@ bool Przechodzi(Obszar* o, long rekord) {
 
 long Ostatni(Obszar* o) { return DBFGetRecordCount(o->dbf); }
 
+// The record as fixed in the file, its deletion flag first; null when it cannot be read.
+const char* Krotka(Obszar* o, long rekord) {
+    if (!o->dane.empty())
+        return o->dane.data() + o->dbf->nHeaderLength + static_cast<size_t>(rekord - 1) * o->dbf->nRecordLength;
+    return DBFReadTuple(o->dbf, static_cast<int>(rekord - 1));
+}
+
 // The raw bytes of a field in the current record, as fixed in the file.
 std::string Surowe(Obszar* o, int pole) {
-    const char* krotka = DBFReadTuple(o->dbf, static_cast<int>(o->rekord - 1));
+    const char* krotka = Krotka(o, o->rekord);
     if (!krotka) return "";
     return std::string(krotka + o->dbf->panFieldOffset[pole], static_cast<size_t>(o->dbf->panFieldSize[pole]));
+}
+
+// Texts of a single-byte code page, through a table of its 256 characters made once.
+std::string Dekoduj(const std::string& surowe, const std::string& strona) {
+    static std::map<std::string, std::array<std::string, 256>> tablice;
+    auto it = tablice.find(strona);
+    if (it == tablice.end()) {
+        std::array<std::string, 256> t;
+        for (int b = 0; b < 256; ++b) t[static_cast<size_t>(b)] = ZeStrony(std::string(1, static_cast<char>(b)), strona.c_str());
+        it = tablice.emplace(strona, std::move(t)).first;
+    }
+    std::string w;
+    w.reserve(surowe.size() + surowe.size() / 4);
+    for (unsigned char c : surowe) w += it->second[c];
+    return w;
 }
 } // namespace
 
@@ -111,6 +140,11 @@ int OTWORZZBIOR(const std::string& nazwa, bool, bool tylkoOdczyt) {
     auto o = std::make_unique<Obszar>();
     o->dbf = h;
     o->stronaKodowa = StronaZNaglowka(h);
+    if (tylkoOdczyt) {
+        auto plik = CzytajPlik(sciezka);
+        const size_t potrzeba = static_cast<size_t>(h->nHeaderLength) + static_cast<size_t>(h->nRecords) * h->nRecordLength;
+        if (plik && plik->size() >= potrzeba) o->dane = std::move(*plik);
+    }
     int numer = 1;
     while (obszary.count(numer)) ++numer;
     obszary[numer] = std::move(o);
@@ -193,6 +227,28 @@ void DbSkip(long ile) {
     }
 }
 
+long DbSkipper(long n) {
+    if (!Biezacy() || Eof()) return 0;
+    long zrobione = 0;
+    if (n > 0) {
+        while (zrobione < n) {
+            DbSkip(1);
+            if (Eof()) {
+                DbSkip(-1);
+                break;
+            }
+            ++zrobione;
+        }
+    } else {
+        while (zrobione > n) {
+            DbSkip(-1);
+            if (Bof()) break;
+            --zrobione;
+        }
+    }
+    return zrobione;
+}
+
 bool Eof() {
     Obszar* o = Biezacy();
     return !o || o->rekord > Ostatni(o);
@@ -254,7 +310,7 @@ Wartosc FieldGet(int pozycja) {
         return Wartosc(c == 'T' || c == 't' || c == 'Y' || c == 'y');
     }
     default:
-        return Wartosc(o->stronaKodowa == "UTF-8" ? surowe : ZeStrony(surowe, o->stronaKodowa.c_str()));
+        return Wartosc(o->stronaKodowa == "UTF-8" ? surowe : Dekoduj(surowe, o->stronaKodowa));
     }
 }
 

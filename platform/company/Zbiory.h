@@ -33,6 +33,9 @@ void DbGoTop();
 void DbGoBottom();
 void DbGoto(long rekord);
 void DbSkip(long ile = 1);
+// The skipper of a browse over the area: skips up to n records (back when negative) without
+// leaving the records that pass the filter, and returns how many it skipped.
+long DbSkipper(long n);
 bool Eof();
 bool Bof();
 long RecNo();   // physical record number; LastRec() + 1 past the end

@@ -154,6 +154,13 @@ KolorTla KolorOKodzie(int kod) {
     if (kod == XBPSYSCLR_DIALOGBACKGROUND) k.rodzaj = KolorTla::Rodzaj::TloDialogu;
     else if (kod == XBPSYSCLR_TRANSPARENT) k.rodzaj = KolorTla::Rodzaj::Przezroczysty;
     else if (kod == -2) k.rodzaj = KolorTla::Rodzaj::Bialy;
+    else if (kod >= 0x1000000) k = GRAMAKERGBCOLOR((kod >> 16) & 0xFF, (kod >> 8) & 0xFF, kod & 0xFF);
+    else if (kod == -1 || (kod >= 1 && kod <= 15)) {
+        static const int paleta[16] = {0xFFFFFF, 0x0000FF, 0xFF0000, 0xFF00FF, 0x00FF00, 0x00FFFF, 0xFFFF00, 0x000000,
+                                       0x808080, 0x000080, 0x800000, 0x800080, 0x008000, 0x008080, 0x808000, 0xC0C0C0};
+        int rgb = kod == -1 ? 0 : paleta[kod];
+        k = GRAMAKERGBCOLOR((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+    }
     return k;
 }
 
@@ -217,6 +224,13 @@ void Kontrolka::invalidateRect() { if (istnieje()) w_->widget->update(); }
 void Kontrolka::setToolTip(const std::string& tekst) {
     if (istnieje()) w_->widget->setToolTip(QString::fromStdString(tekst));
 }
+bool Kontrolka::hasInputFocus() const { return istnieje() && w_->widget->hasFocus(); }
+
+void Kontrolka::pokazDzieci(bool pokaz) {
+    if (!istnieje()) return;
+    for (QWidget* d : w_->widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) d->setVisible(pokaz);
+}
+
 void Kontrolka::ustawWskaznikRaczki() { if (istnieje()) w_->widget->setCursor(Qt::PointingHandCursor); }
 
 void Kontrolka::setColorBG(KolorTla k) {

@@ -22,8 +22,11 @@ struct KolorTla {
 };
 constexpr int XBPSYSCLR_DIALOGBACKGROUND = -34;
 constexpr int XBPSYSCLR_TRANSPARENT = -255;
-// The toolkit's colour code (0 default, -34 dialog background, -255 transparent, -2 white).
+// The toolkit's colour code: 0 default, -34 dialog background, -255 transparent, -2 white, -1 black,
+// 1 to 15 the palette (1 blue, 2 red, 3 pink, 4 green, 5 cyan, 6 yellow ... 8 dark grey, 15 pale
+// grey), or an RGB value made by KodRgb.
 KolorTla KolorOKodzie(int kod);
+constexpr int KodRgb(int r, int g, int b) { return 0x1000000 | ((r & 0xFF) << 16) | ((g & 0xFF) << 8) | (b & 0xFF); }
 KolorTla GRAMAKERGBCOLOR(int r, int g, int b);
 
 class Kontrolka {
@@ -49,6 +52,9 @@ public:
     void setParent(Kontrolka& rodzic);
     void invalidateRect();
     void setToolTip(const std::string& tekst);
+    bool hasInputFocus() const;
+    // Shows or hides every child window of the control (its childList()).
+    void pokazDzieci(bool pokaz);
     // The pointer shown over the control: the program's hand pointer.
     void ustawWskaznikRaczki();
     bool skalowana() const { return skalowana_; }

@@ -13,6 +13,9 @@
 namespace {
 std::unique_ptr<QApplication> aplikacja;
 int potokSygnalu[2] = {-1, -1};
+// A signal handled before the main loop runs (while the loading screen paints) would be lost:
+// QApplication::exit does nothing outside exec. The loop then does not start at all.
+bool zakonczenieNaSygnal = false;
 
 void NaSygnal(int) {
     char c = 1;
@@ -52,7 +55,9 @@ bool AplikacjaIstnieje() { return aplikacja != nullptr; }
 
 void ZniszczAplikacje() { aplikacja.reset(); }
 
-int UruchomPetleGlowna() { return QApplication::exec(); }
+int UruchomPetleGlowna() { return zakonczenieNaSygnal ? 0 : QApplication::exec(); }
+
+bool ZakonczenieNaSygnal() { return zakonczenieNaSygnal; }
 
 void ZakonczPetle(int kod) { QApplication::exit(kod); }
 
@@ -66,6 +71,7 @@ void ZakonczNaSygnal() {
     QObject::connect(n, &QSocketNotifier::activated, [] {
         char c;
         [[maybe_unused]] ssize_t r = ::read(potokSygnalu[0], &c, 1);
+        zakonczenieNaSygnal = true;
         QApplication::closeAllWindows();
         QApplication::exit(0);
     });

@@ -16,5 +16,7 @@ void PrzetworzZdarzenia();
 void WyslijDoPetli(std::function<void()> kod);
 // SIGTERM and SIGINT end the main loop in order instead of killing the program mid-write.
 void ZakonczNaSygnal();
+// True once such a signal was handled; no loop starts after it.
+bool ZakonczenieNaSygnal();
 // Installs the dialog service with real message boxes.
 void UstawDialogiOkienkowe();

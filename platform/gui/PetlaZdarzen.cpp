@@ -1,5 +1,8 @@
 #include "platform/gui/PetlaZdarzen.h"
 
+#include "platform/gui/Aplikacja.h"
+#include "platform/gui/KlawiszeQt.h"
+
 #include "platform/gui/UchwytOknaQt.h"
 #include "platform/runtime/Tekst.h"
 
@@ -179,6 +182,8 @@ private:
 };
 } // namespace
 
+int KodKlawiszaZdarzenia(const QKeyEvent& e) { return KodKlawisza(e.key(), e.modifiers(), e.text()); }
+
 void UstawObslugeZdarzenGlownych(std::function<void(const ZdarzeniePetli&)> obsluga) {
     obslugaZdarzen = std::move(obsluga);
     ZainstalujFiltr();
@@ -206,7 +211,7 @@ bool OknoWidoczne(UchwytOkna* okno) { return okno && WidgetOkna(okno)->isVisible
 
 int UruchomPetleDoUkryciaOkna(UchwytOkna* okno) {
     QWidget* w = WidgetOkna(okno);
-    if (!w || !w->isVisible()) return 0;
+    if (!w || !w->isVisible() || ZakonczenieNaSygnal()) return 0;
     ZainstalujFiltr();
     poziomGlowny = QThread::currentThread()->loopLevel() + 1;
     auto* s = new Straznik(w, [] { QApplication::exit(0); });

@@ -18,8 +18,15 @@ TEST(Program, StartujeIKonczySieCzysto) {
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, WNOHANG), 0) << "the program ended on its own";
     kill(pid, SIGTERM);
-    for (int i = 0; i < 100 && waitpid(pid, &status, WNOHANG) == 0; ++i)
+    pid_t konczy = 0;
+    for (int i = 0; i < 100 && (konczy = waitpid(pid, &status, WNOHANG)) == 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (konczy == 0) {
+        // Never leave it running: it would hold the test's output open.
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        FAIL() << "the program did not end on SIGTERM";
+    }
     ASSERT_TRUE(WIFEXITED(status)) << "the program did not end on SIGTERM";
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
