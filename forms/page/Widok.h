@@ -21,6 +21,9 @@ public:
     // The canvas has the keyboard focus; give it the focus (its focus callbacks then run).
     virtual bool MaFocus() const = 0;
     virtual void UstawFocus() = 0;
+    // The mouse pointer over the canvas: 0 the arrow, 4 the one shown while the page is dragged.
+    virtual void UstawWskaznik(int nWskaznik) { wskaznik = nWskaznik; }
+    int wskaznik = 0;
 
     std::function<void()> setInputFocus, killInputFocus, resize, paint;
     // Mouse events with the position in pixels of the canvas.
@@ -38,6 +41,13 @@ public:
     // The canvas shown now (nothing when none) and the canvases of the pages, 1-based.
     KanwaStrony* wybrana = nullptr;
     std::vector<KanwaStrony*> zakladki;
+    // Shows canvas k in place of the one shown and gives it the input focus (the canvas that had
+    // it loses it, so its page is committed and the new page enters its pending field).
+    virtual void ustawAktywna(KanwaStrony* k) {
+        if (!k) return;
+        wybrana = k;
+        k->UstawFocus();
+    }
     KanwaStrony* zakladka(int n) const {
         return n >= 1 && n <= static_cast<int>(zakladki.size()) ? zakladki[static_cast<size_t>(n - 1)] : nullptr;
     }
