@@ -2,8 +2,10 @@
 
 #include "app/GlowneOkno.h"
 #include "app/globalne/Uslugi.h"
+#include "forms/input/Wejscie.h"
 #include "forms/page/FormularzWydruk.h"
 #include "forms/page/GlobalneStron.h"
+#include "forms/page/Widok.h"
 #include "platform/print/Drukowanie.h"
 #include "platform/system/MagazynUstawien.h"
 
@@ -20,6 +22,16 @@ void ZarejestrujStronyIDruk() {
         if (!::ObslugaKlawiatury || a.empty()) return Wartosc();
         return Wartosc(::ObslugaKlawiatury(static_cast<int>(a[0].Liczba())));
     });
+    // The main window got the focus: the shown page takes it without going back to its pending
+    // field.
+    RejestrujUsluge(NazwyUslug::UstawFokusNaStronie, [](const Tablica&) {
+        if (!ZFormularz || !ZFormularz->wybrana || !ZFormularz->wybrana->setInputFocus) return Wartosc(false);
+        TylkoUstawFocus = true;
+        ZFormularz->wybrana->setInputFocus();
+        return Wartosc(true);
+    });
+    RejestrujUsluge(NazwyUslug::ZatwierdzEdytowanePole, [](const Tablica&) { return Wartosc(::ZatwierdzEdytowanePole()); });
+    ZainstalujWejscieStron();
 
     RejestrujUsluge(NazwyUslug::DRUKARKAINIT, [](const Tablica&) { ::DRUKARKAINIT(); return Wartosc(true); });
     RejestrujUsluge(NazwyUslug::IgnorujOgraniczeniaDrukarki, [](const Tablica& a) {

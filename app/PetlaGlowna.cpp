@@ -30,8 +30,13 @@ void Klawisz(int kod) {
     switch (kod) {
     case KodyKlawiszy::CtrlN: Polecenie(NazwyUslug::SerializatorNowy); break;
     case KodyKlawiszy::CtrlO: Polecenie(NazwyUslug::SerializatorOtworz); break;
-    case KodyKlawiszy::CtrlS: Polecenie(NazwyUslug::SerializatorZapisz); break;
-    case KodyKlawiszy::CtrlP: Polecenie(NazwyUslug::SerializatorDrukuj); break;
+    // The field being edited goes into the form before the set is saved or printed.
+    case KodyKlawiszy::CtrlS:
+        if (ZatwierdzEdycje()) Polecenie(NazwyUslug::SerializatorZapisz);
+        break;
+    case KodyKlawiszy::CtrlP:
+        if (ZatwierdzEdycje()) Polecenie(NazwyUslug::SerializatorDrukuj);
+        break;
     case KodyKlawiszy::PgDn:
         if (Pytanie(NazwyUslug::ZakladkiIstnieja)) Polecenie(NazwyUslug::ZakladkiNastepna);
         break;

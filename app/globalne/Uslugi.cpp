@@ -28,3 +28,8 @@ Wartosc UslugaJesliJest(const std::string& nazwa, const Tablica& argumenty, Wart
     if (!a.JestBlok()) return domyslna;
     return a.Wykonaj(argumenty);
 }
+
+bool ZatwierdzEdycje() {
+    Wartosc w = UslugaJesliJest(NazwyUslug::ZatwierdzEdytowanePole, {}, Wartosc(true));
+    return !w.JestLogiczna() || w.Logiczna();
+}
