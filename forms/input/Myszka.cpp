@@ -183,7 +183,8 @@ Formularz& MyszkaKlik(Formularz& f, Punkt aPos, bool lPrawo, FKGrupaZakladek* Z,
     const double t = OstatniMyszkaKlik;
     OstatniMyszkaKlik = CzasDnia ? CzasDnia() : 0;
     const double roznica = OstatniMyszkaKlik - t;
-    if (t > 0 && roznica >= 0 && roznica < 0.3 && pole->bWykonaj) {
+    // Two clicks 0.3 seconds apart are two clicks, whatever the clock's rounding.
+    if (t > 0 && roznica >= 0 && roznica < 0.3 - 1e-9 && pole->bWykonaj) {
         WykonajAktPole(f, Z, Zz);
         if (!StronaIstnieje(&f)) return f;
         pole = f.PoleNr(f.aktPole);
