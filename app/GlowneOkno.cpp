@@ -2,6 +2,7 @@
 
 #include "app/MenuOpcji.h"
 #include "app/globalne/ZmienneProgramu.h"
+#include "forms/page/Widok.h"
 
 #include "platform/core/DpiSkala.h"
 #include "platform/runtime/Akcje.h"
@@ -61,7 +62,7 @@ void Okno::create(bool lPokaz) {
     oPanel = std::make_unique<XbpStatic>(*this, PunktOkna{0, 0}, ScaleSize(RozmiarOkna{200, h}));
     oPanel->setColorBG(KolorOKodzie(0));
 
-    oMenu = std::make_unique<XbpTreeViewScalable>(*oPanel, PunktOkna{0, 0}, RozmiarOkna{200, h});
+    oMenu = std::make_unique<MenuFormularzy>(*oPanel, PunktOkna{0, 0}, RozmiarOkna{200, h});
     oMenu->hasButtons(true);
     oMenu->hasLines(true);
     oMenu->alwaysShowSelection(true);
@@ -153,4 +154,8 @@ void UtworzOknoGlowne(bool widoczne) {
     GOkno->create(widoczne);
 }
 
-void ZniszczOknoGlowne() { GOkno.reset(); }
+void ZniszczOknoGlowne() {
+    // The page strip's windows lie in the drawing area.
+    ZwolnijGrupyZakladek();
+    GOkno.reset();
+}

@@ -4,8 +4,8 @@
 // Services of later parts of the program are reached through the named actions (Akcje.h).
 
 #include "app/globalne/OknoProgramu.h"
-#include "app/PrzyciskGrafika.h"
-#include "platform/core/Drzewo.h"
+#include "app/MenuFormularzy.h"
+#include "platform/core/PrzyciskGrafika.h"
 #include "platform/core/Kontrolki.h"
 #include "platform/core/MenuRdzenia.h"
 #include "platform/core/Wstazka.h"
@@ -40,7 +40,7 @@ public:
     void ustawNazwe(const std::string& cNazwa) override;
     void splitterMoved();
     void UaktualnijTlo() override {}
-    XbpTreeViewScalable& menuFormularzy() { return *oMenu; }
+    MenuFormularzy& menuFormularzy() { return *oMenu; }
 
     // The ribbon's commands.
     void Opcje(RIBBONBUTTON& przycisk);
@@ -57,7 +57,7 @@ public:
     bool DpiScaleUseSystemSettings(bool t);
 
     std::unique_ptr<XbpStatic> oPanel;
-    std::unique_ptr<XbpTreeViewScalable> oMenu;
+    std::unique_ptr<MenuFormularzy> oMenu;
     std::unique_ptr<XbpStaticScalable> oSponsor;
     std::unique_ptr<XBPSPLITBAR> oSplitBar;
     std::array<std::unique_ptr<PrzyciskGrafika>, 2> aPrzycisk;

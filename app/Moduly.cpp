@@ -6,6 +6,7 @@
 #include "forms/page/FormularzWydruk.h"
 #include "forms/page/GlobalneStron.h"
 #include "forms/page/Widok.h"
+#include "forms/page/WidokOkna.h"
 #include "platform/print/Drukowanie.h"
 #include "platform/system/MagazynUstawien.h"
 
@@ -21,14 +22,6 @@ void ZarejestrujStronyIDruk() {
     RejestrujUsluge(NazwyUslug::ObslugaKlawiatury, [](const Tablica& a) {
         if (!::ObslugaKlawiatury || a.empty()) return Wartosc();
         return Wartosc(::ObslugaKlawiatury(static_cast<int>(a[0].Liczba())));
-    });
-    // The main window got the focus: the shown page takes it without going back to its pending
-    // field.
-    RejestrujUsluge(NazwyUslug::UstawFokusNaStronie, [](const Tablica&) {
-        if (!ZFormularz || !ZFormularz->wybrana || !ZFormularz->wybrana->setInputFocus) return Wartosc(false);
-        TylkoUstawFocus = true;
-        ZFormularz->wybrana->setInputFocus();
-        return Wartosc(true);
     });
     RejestrujUsluge(NazwyUslug::ZatwierdzEdytowanePole, [](const Tablica&) { return Wartosc(::ZatwierdzEdytowanePole()); });
     ZainstalujWejscieStron();
@@ -53,6 +46,50 @@ void ZarejestrujStronyIDruk() {
     // The set's name heads every print job once the set-file service is there.
     NazwaZestawuDoWydruku = [] { return UslugaJesliJest("Serializator:WezNazwe", {}, Wartosc("")).Tekst(); };
 }
+
+// The page strip and the page view's vertical bar, as the main loop and the main window reach
+// them; the page view in the main window's drawing area.
+void ZarejestrujWidokStron() {
+    MiejsceStron = []() -> Kontrolka* {
+        Okno* o = OknoGlowne();
+        return o ? &o->drawingArea() : nullptr;
+    };
+    ZainstalujWidokOkna();
+    auto strip = [](FKGrupaZakladek& (FKGrupaZakladek::*op)()) {
+        return [op](const Tablica&) {
+            if (::ZFormularz) (::ZFormularz->*op)();
+            return Wartosc(::ZFormularz != nullptr);
+        };
+    };
+    RejestrujUsluge(NazwyUslug::ZakladkiIstnieja, [](const Tablica&) { return Wartosc(::ZFormularz != nullptr); });
+    RejestrujUsluge(NazwyUslug::ZakladkiNastepna, strip(&FKGrupaZakladek::nastepna));
+    RejestrujUsluge(NazwyUslug::ZakladkiPoprzednia, strip(&FKGrupaZakladek::poprzednia));
+    RejestrujUsluge(NazwyUslug::ZakladkiUsunWszystkie, strip(&FKGrupaZakladek::usunWszystkie));
+    RejestrujUsluge(NazwyUslug::ZakladkiDostosuj, strip(&FKGrupaZakladek::dostosuj));
+    RejestrujUsluge(NazwyUslug::UstawFokusNaStronie, [](const Tablica&) {
+        KanwaStrony* k = ::ZFormularz ? ::ZFormularz->wybrana : nullptr;
+        if (!k) return Wartosc(false);
+        // The page takes the keys again without entering its pending field anew.
+        ::TylkoUstawFocus = true;
+        if (k->setInputFocus) k->setInputFocus();
+        return Wartosc(true);
+    });
+    RejestrujUsluge(NazwyUslug::SuwakIstnieje, [](const Tablica&) { return Wartosc(::oScrV != nullptr); });
+    RejestrujUsluge(NazwyUslug::SuwakGetData, [](const Tablica&) { return Wartosc(::oScrV ? ::oScrV->getData() : 0.0); });
+    RejestrujUsluge(NazwyUslug::SuwakSetData, [](const Tablica& a) {
+        if (!::oScrV || a.empty() || !a[0].JestLiczba()) return Wartosc(false);
+        ::oScrV->setData(a[0].Liczba());
+        return Wartosc(true);
+    });
+    RejestrujUsluge(NazwyUslug::SuwakScroll, [](const Tablica& a) {
+        if (!::oScrV || !::oScrV->scroll) return Wartosc(false);
+        int polecenie = 7;
+        if (!a.empty() && a[0].JestTablica() && a[0].Elementy().size() >= 2 && a[0].Elementy()[1].JestLiczba())
+            polecenie = static_cast<int>(a[0].Elementy()[1].Liczba());
+        ::oScrV->scroll(::oScrV->getData(), polecenie);
+        return Wartosc(true);
+    });
+}
 } // namespace
 
 void ZarejestrujModulyProgramu() {
@@ -60,4 +97,5 @@ void ZarejestrujModulyProgramu() {
     // report that they are not there.
     RejestrujOknoGlowne();
     ZarejestrujStronyIDruk();
+    ZarejestrujWidokStron();
 }

@@ -51,6 +51,8 @@ inline constexpr const char* SerializatorZamknij = "Serializator:Zamknij";
 inline constexpr const char* SerializatorPrzelaczTrybEksperta = "Serializator:przelaczTrybEksperta";
 inline constexpr const char* SerializatorPrzelaczDodatkoweSumatory = "Serializator:przelaczDodatkoweSumatory";
 inline constexpr const char* SerializatorKopiujDaneAdresowe = "Serializator:kopiujDaneAdresowe";
+// AktywneMenu() -> logical: false while the forms tree is rebuilt (its nodes then open nothing).
+inline constexpr const char* SerializatorAktywneMenu = "Serializator:AktywneMenu";
 // The open set: Istnieje, Zainicjalizowany, lTrybEksperta, lDodatkoweSumatory and
 // JestNumerReferencyjny -> logical (absent: no set); WyczyscFormularze(); DrukujWszystkieFormularze(lZUPO).
 inline constexpr const char* ZestawIstnieje = "oAktywneZestawienie:Istnieje";
@@ -74,11 +76,13 @@ inline constexpr const char* ObslugaKlawiatury = "ObslugaKlawiatury";
 inline constexpr const char* ZatwierdzEdytowanePole = "ZatwierdzEdytowanePole";
 inline constexpr const char* ZakonczenieFormularza = "ZakonczenieFormularza";
 inline constexpr const char* UruchomFormularzAktualny = "UruchomFormularzAktualny";
-// Page strip: Istnieje -> logical (ZFormularz not empty); nastepna(); poprzednia(); usunWszystkie().
+// Page strip: Istnieje -> logical (ZFormularz not empty); nastepna(); poprzednia(); usunWszystkie();
+// dostosuj() lays the strip out again (the main window's resize).
 inline constexpr const char* ZakladkiIstnieja = "ZFormularz:Istnieje";
 inline constexpr const char* ZakladkiNastepna = "ZFormularz:nastepna";
 inline constexpr const char* ZakladkiPoprzednia = "ZFormularz:poprzednia";
 inline constexpr const char* ZakladkiUsunWszystkie = "ZFormularz:usunWszystkie";
+inline constexpr const char* ZakladkiDostosuj = "ZFormularz:dostosuj";
 // The vertical scroll bar of the page view: Istnieje -> logical; getData() -> number;
 // setData(n) -> logical; scroll({nil, 7}).
 inline constexpr const char* SuwakIstnieje = "oScrV:Istnieje";

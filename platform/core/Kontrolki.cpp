@@ -202,6 +202,17 @@ void Kontrolka::setSize(RozmiarOkna r, bool odmaluj) { setPosAndSize(currentPos(
 void Kontrolka::show() { if (istnieje()) w_->widget->show(); }
 void Kontrolka::hide() { if (istnieje()) w_->widget->hide(); }
 bool Kontrolka::isVisible() const { return istnieje() && w_->widget->isVisible(); }
+void Kontrolka::setParent(Kontrolka& rodzic) {
+    QWidget* nowy = WidgetKontrolki(rodzic);
+    if (!istnieje() || !nowy || w_->widget->parentWidget() == nowy) return;
+    const PunktOkna p = currentPos();
+    const bool widoczny = !w_->widget->isHidden();
+    w_->widget->setParent(nowy);
+    setPos(p, false);
+    // Qt hides a widget it moves to another parent.
+    if (widoczny) w_->widget->show();
+}
+
 void Kontrolka::invalidateRect() { if (istnieje()) w_->widget->update(); }
 void Kontrolka::setToolTip(const std::string& tekst) {
     if (istnieje()) w_->widget->setToolTip(QString::fromStdString(tekst));

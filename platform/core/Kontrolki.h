@@ -45,6 +45,8 @@ public:
     void hide();
     bool isVisible() const;
     void setColorBG(KolorTla k);
+    // Moves the control into another parent, keeping its position from the lower-left corner.
+    void setParent(Kontrolka& rodzic);
     void invalidateRect();
     void setToolTip(const std::string& tekst);
     // The pointer shown over the control: the program's hand pointer.

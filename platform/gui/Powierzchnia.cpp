@@ -1,4 +1,5 @@
 #include "platform/gui/Powierzchnia.h"
+#include "platform/gui/PowierzchniaOknaQt.h"
 
 #include <QFont>
 #include <QFontInfo>
@@ -240,7 +241,6 @@ void PowierzchniaObrazu::NaTekst(double x, double y, std::string_view tekst) {
                KolorQt(KolorPierwszy()), tekst);
 }
 
-namespace {
 // The source rectangle in Qt's rows, clipped to the bitmap.
 QRect ObszarZrodla(const QImage& obraz, ProstokatUrz o) {
     int x1 = static_cast<int>(std::min(o.x1, o.x2)), x2 = static_cast<int>(std::max(o.x1, o.x2));
@@ -248,7 +248,6 @@ QRect ObszarZrodla(const QImage& obraz, ProstokatUrz o) {
     QRect r(QPoint(x1, obraz.height() - y2), QPoint(x2 - 1, obraz.height() - y1 - 1));
     return r.intersected(obraz.rect());
 }
-} // namespace
 
 void PowierzchniaObrazu::NaKopie(const PowierzchniaObrazu& zrodlo, ProstokatUrz obszar, double x, double y) {
     if (&zrodlo == this) return;

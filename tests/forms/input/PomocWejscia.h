@@ -24,47 +24,12 @@
 #include <string>
 #include <vector>
 
-struct KanwaWejscia;
-
+// The strip without windows: its canvases pass the focus as the desktop does (the one losing it
+// hears first).
 struct GrupaWejscia : FKGrupaZakladek {
     Rozmiar rozmiar{1000, 800};
-    std::vector<std::unique_ptr<KanwaWejscia>> kanwy;
     Rozmiar RealSize() const override { return rozmiar; }
-    void Strony(int n);
-    // The canvas that has the keyboard focus.
-    KanwaWejscia* zFocusem = nullptr;
-    void ustawAktywna(KanwaStrony* k) override;
 };
-
-struct KanwaWejscia : KanwaStrony {
-    GrupaWejscia* grupa = nullptr;
-    bool MaFocus() const override { return grupa->zFocusem == this; }
-    void UstawFocus() override {
-        if (MaFocus()) return;
-        KanwaWejscia* stara = grupa->zFocusem;
-        grupa->zFocusem = this;
-        if (stara && stara->killInputFocus) stara->killInputFocus();
-        if (setInputFocus) setInputFocus();
-    }
-};
-
-inline void GrupaWejscia::Strony(int n) {
-    kanwy.clear();
-    zakladki.clear();
-    zFocusem = nullptr;
-    for (int i = 0; i < n; ++i) {
-        kanwy.push_back(std::make_unique<KanwaWejscia>());
-        kanwy.back()->grupa = this;
-        zakladki.push_back(kanwy.back().get());
-    }
-    wybrana = zakladki.empty() ? nullptr : zakladki[0];
-}
-
-inline void GrupaWejscia::ustawAktywna(KanwaStrony* k) {
-    if (!k) return;
-    wybrana = k;
-    k->UstawFocus();
-}
 
 class ZestawWejscia : public FormularzZestawienieBaza {
 public:
@@ -135,8 +100,7 @@ public:
 
     void Zbuduj() {
         InicjalizacjaFormularza();
-        grupa.Strony(3);
-        UstawStronyFormularza(3);
+        grupa.formularz("Test", 3);
         const int ile[] = {12, 2, 1};
         for (int i = 1; i <= 3; ++i) {
             auto s = std::make_unique<Formularz>(ile[i - 1], 2100, 2950, 800, 1123, &grupa, grupa.zakladka(i), "rys");
@@ -181,7 +145,7 @@ public:
 
     Formularz& Strona(int i) { return *F[static_cast<size_t>(i)]; }
     CPole& Pole(int s, int p) { return *Strona(s).Pole[static_cast<size_t>(p)]; }
-    KanwaWejscia& Kanwa(int i) { return *grupa.kanwy[static_cast<size_t>(i - 1)]; }
+    KanwaStrony& Kanwa(int i) { return *grupa.zakladka(i); }
     // The page shown now.
     Formularz& Pokazana() {
         for (int i = 1; i <= 3; ++i)

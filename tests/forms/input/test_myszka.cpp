@@ -125,7 +125,7 @@ TEST(Myszka, PrzeciaganieStrony) {
     SCROLLE(&s, &fw.grupa, fw.grupa.zakladka(1));
     oScrH->setData(100);
     oScrV->setData(100);
-    KanwaWejscia& k = fw.Kanwa(1);
+    KanwaStrony& k = fw.Kanwa(1);
     const Punkt p{200, 200};
     k.motion(p);
     k.lbDown(p);

@@ -10,6 +10,7 @@
 #include "forms/page/Widok.h"
 #include "platform/print/Drukowanie.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,35 @@ struct GrupaTestowa : FKGrupaZakladek {
         wybrana = zakladki.empty() ? nullptr : zakladki[0];
     }
 };
+
+// The pages of the test form on the canvases of the strip Z, into F (already sized for them):
+// page 2 landscape, each page with its fields; the texts carry the page number.
+inline void ZbudujStronyTestowe(FKGrupaZakladek* Z, int nStron, const std::string& imie = "Jan Kowalski",
+                                std::function<void(int, int)> naZmiane = nullptr) {
+    for (int i = 1; i <= nStron; ++i) {
+        const bool pozioma = i == 2;
+        auto s = std::make_unique<Formularz>(4, pozioma ? 2950 : 2100, pozioma ? 2100 : 2950, pozioma ? 1123 : 800,
+                                             pozioma ? 800 : 1123, Z, Z->zakladka(i), "rys");
+        s->Tlo = [i](Formularz& f) {
+            f.Prost({165, 200}, {1930, 2740});
+            f.Tekst({200, 1800}, 0, 40, "Strona " + std::to_string(i));
+        };
+        s->Zmiana = [naZmiane](int nStrona, int nPole, FKGrupaZakladek*, KanwaStrony*) {
+            if (naZmiane) naZmiane(nStrona, nPole);
+        };
+        s->Pole[1] = std::make_unique<CPole>(Punkt{200, 2000}, Rozmiar{900, 50}, Punkt{195, 1995}, Rozmiar{910, 60},
+                                             imie, PoleTekst, 40, false, true, 0);
+        s->Pole[2] = std::make_unique<CPole>(Punkt{1200, 2000}, Rozmiar{500, 50}, Punkt{1195, 1995},
+                                             Rozmiar{510, 60}, "1234.50", PoleKwota, -1.0, false, true, 0);
+        s->Pole[3] = std::make_unique<CPole>(Punkt{200, 1500}, Rozmiar{50, 50}, Punkt{195, 1495}, Rozmiar{60, 60},
+                                             "1", PoleTakNie, 1.0, false, true, 0);
+        // Slot 4 stays empty.
+        s->nr = i;
+        s->nrmin = 1;
+        s->nrmax = nStron;
+        F[static_cast<size_t>(i)] = std::move(s);
+    }
+}
 
 // The framework declared, the back buffers made, one form's data active.
 class OtwartyFormularz {
@@ -68,29 +98,7 @@ public:
         InicjalizacjaFormularza();
         grupa.Strony(nStron);
         UstawStronyFormularza(nStron);
-        for (int i = 1; i <= nStron; ++i) {
-            const bool pozioma = i == 2;
-            auto s = std::make_unique<Formularz>(4, pozioma ? 2950 : 2100, pozioma ? 2100 : 2950, pozioma ? 1123 : 800,
-                                                 pozioma ? 800 : 1123, &grupa, grupa.zakladka(i), "rys");
-            s->Tlo = [i](Formularz& f) {
-                f.Prost({165, 200}, {1930, 2740});
-                f.Tekst({200, 1800}, 0, 40, "Strona " + std::to_string(i));
-            };
-            s->Zmiana = [this](int nStrona, int nPole, FKGrupaZakladek*, KanwaStrony*) {
-                zmiany.push_back({nStrona, nPole});
-            };
-            s->Pole[1] = std::make_unique<CPole>(Punkt{200, 2000}, Rozmiar{900, 50}, Punkt{195, 1995}, Rozmiar{910, 60},
-                                                 imie, PoleTekst, 40, false, true, 0);
-            s->Pole[2] = std::make_unique<CPole>(Punkt{1200, 2000}, Rozmiar{500, 50}, Punkt{1195, 1995},
-                                                 Rozmiar{510, 60}, "1234.50", PoleKwota, -1.0, false, true, 0);
-            s->Pole[3] = std::make_unique<CPole>(Punkt{200, 1500}, Rozmiar{50, 50}, Punkt{195, 1495}, Rozmiar{60, 60},
-                                                 "1", PoleTakNie, 1.0, false, true, 0);
-            // Slot 4 stays empty.
-            s->nr = i;
-            s->nrmin = 1;
-            s->nrmax = nStron;
-            F[static_cast<size_t>(i)] = std::move(s);
-        }
+        ZbudujStronyTestowe(&grupa, nStron, imie, [this](int s, int p) { zmiany.push_back({s, p}); });
     }
 
     Formularz& Strona(int i) { return *F[static_cast<size_t>(i)]; }

@@ -1,4 +1,4 @@
-#include "app/PrzyciskGrafika.h"
+#include "platform/core/PrzyciskGrafika.h"
 
 PrzyciskGrafika::PrzyciskGrafika(Kontrolka& oParent, PunktOkna aPos, RozmiarOkna aSize, std::pair<int, int> caption,
                                  std::optional<double> xSkala)

@@ -1,0 +1,68 @@
+#include "app/MenuFormularzy.h"
+
+#include "app/GlowneOkno.h"
+#include "app/globalne/Uslugi.h"
+
+namespace {
+void Nic() {}
+} // namespace
+
+std::shared_ptr<MenuFormularzyFormularz> MenuFormularzyFormularz::Utworz(const std::string& cCaption,
+                                                                        std::function<void()> bAkcja, int nObraz,
+                                                                        const std::string& cInfo) {
+    auto w = std::make_shared<MenuFormularzyFormularz>();
+    w->caption = cCaption;
+    w->onClick = std::move(bAkcja);
+    w->image = w->markedImage = nObraz;
+    w->info = cInfo;
+    w->create();
+    return w;
+}
+
+std::function<void()> MenuFormularzyFormularz::AkcjaOtwarcia(std::function<void()> bUruchom) {
+    return [bUruchom = std::move(bUruchom)] {
+        if (UslugaJesliJest(NazwyUslug::SerializatorAktywneMenu, {}, Wartosc(false)).Logiczna() && bUruchom) bUruchom();
+    };
+}
+
+MenuFormularzy::MenuFormularzy(Kontrolka& rodzic, PunktOkna pos, RozmiarOkna rozmiar)
+    : XbpTreeViewScalable(rodzic, pos, rozmiar) {
+    wlacz();
+}
+
+void MenuFormularzy::wlacz(bool l) {
+    wlaczone_ = l;
+    if (!l) {
+        itemMarked = [](XbpTreeViewItem&) {};
+        return;
+    }
+    itemMarked = [](XbpTreeViewItem& e) {
+        // Only a form's node carries an action; a group node has none.
+        auto* w = dynamic_cast<MenuFormularzyFormularz*>(&e);
+        if (w && w->onClick) {
+            std::function<void()> akcja = w->onClick; // the action may rebuild the tree
+            akcja();
+        }
+    };
+}
+
+void MenuFormularzy::usun() {
+    XbpTreeViewItem& korzen = rootItem();
+    std::vector<std::shared_ptr<XbpTreeViewItem>> dzieci = korzen.getChildItems();
+    for (auto it = dzieci.rbegin(); it != dzieci.rend(); ++it) {
+        // A selection the toolkit still reports for a removed node does nothing.
+        if (auto* w = dynamic_cast<MenuFormularzyFormularz*>(it->get())) w->onClick = Nic;
+        korzen.delItem(**it);
+    }
+    if (Okno* o = OknoGlowne()) o->drawingArea().invalidateRect();
+}
+
+void MenuFormularzy::rozwin() { rozwin(&rootItem()); }
+
+void MenuFormularzy::rozwin(XbpTreeViewItem* oElement) {
+    if (!oElement) return;
+    oElement->expand(true);
+    // A copy: expanding never changes the children, but an action run meanwhile might.
+    std::vector<std::shared_ptr<XbpTreeViewItem>> dzieci = oElement->getChildItems();
+    for (auto& d : dzieci) rozwin(d.get());
+}
