@@ -2,6 +2,7 @@
 
 #include "app/GlowneOkno.h"
 #include "app/globalne/Uslugi.h"
+#include "forms/input/Wejscie.h"
 #include "forms/page/FormularzWydruk.h"
 #include "forms/page/GlobalneStron.h"
 #include "forms/page/Widok.h"
@@ -22,6 +23,8 @@ void ZarejestrujStronyIDruk() {
         if (!::ObslugaKlawiatury || a.empty()) return Wartosc();
         return Wartosc(::ObslugaKlawiatury(static_cast<int>(a[0].Liczba())));
     });
+    RejestrujUsluge(NazwyUslug::ZatwierdzEdytowanePole, [](const Tablica&) { return Wartosc(::ZatwierdzEdytowanePole()); });
+    ZainstalujWejscieStron();
 
     RejestrujUsluge(NazwyUslug::DRUKARKAINIT, [](const Tablica&) { ::DRUKARKAINIT(); return Wartosc(true); });
     RejestrujUsluge(NazwyUslug::IgnorujOgraniczeniaDrukarki, [](const Tablica& a) {

@@ -21,8 +21,13 @@ void Klawisz(int kod) {
     switch (kod) {
     case KodyKlawiszy::CtrlN: UslugaPolecenia(NazwyUslug::SerializatorNowy); break;
     case KodyKlawiszy::CtrlO: UslugaPolecenia(NazwyUslug::SerializatorOtworz); break;
-    case KodyKlawiszy::CtrlS: UslugaPolecenia(NazwyUslug::SerializatorZapisz); break;
-    case KodyKlawiszy::CtrlP: UslugaPolecenia(NazwyUslug::SerializatorDrukuj); break;
+    // The field being edited goes into the form before the set is saved or printed.
+    case KodyKlawiszy::CtrlS:
+        if (ZatwierdzEdycje()) UslugaPolecenia(NazwyUslug::SerializatorZapisz);
+        break;
+    case KodyKlawiszy::CtrlP:
+        if (ZatwierdzEdycje()) UslugaPolecenia(NazwyUslug::SerializatorDrukuj);
+        break;
     case KodyKlawiszy::PgDn:
         if (Pytanie(NazwyUslug::ZakladkiIstnieja)) UslugaPolecenia(NazwyUslug::ZakladkiNastepna);
         break;

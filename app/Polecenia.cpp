@@ -2,6 +2,7 @@
 // set-file service's ("Serializator:..."), the printing the set's ("oAktywneZestawienie:...").
 
 #include "app/GlowneOkno.h"
+#include "app/globalne/Uslugi.h"
 
 #include "platform/core/OstatniePliki.h"
 #include "platform/runtime/Akcje.h"
@@ -13,7 +14,13 @@
 namespace {
 const char* const TypMimeZestawu = "application/x-fiskano-pit";
 
-Wartosc Wykonaj(const std::string& akcja, const Tablica& argumenty = {}) { return Akcja(akcja).Wykonaj(argumenty); }
+Wartosc Wykonaj(const std::string& akcja, const Tablica& argumenty = {}) {
+    // Saving and printing take the field being edited first.
+    const bool zapisDruk = akcja == "Serializator:Zapisz" || akcja == "Serializator:ZapiszJako" ||
+                           akcja == "Serializator:Drukuj" || akcja == "oAktywneZestawienie:DrukujWszystkieFormularze";
+    if (zapisDruk && !ZatwierdzEdycje()) return Wartosc(false);
+    return Akcja(akcja).Wykonaj(argumenty);
+}
 
 // "zestaw.pit" gives "zestaw - korekta.pit": the save-as dialog then proposes a set file.
 std::string NazwaKorekty(const std::string& plik) {

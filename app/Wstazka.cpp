@@ -2,6 +2,7 @@
 // every resize.
 
 #include "app/GlowneOkno.h"
+#include "app/globalne/Uslugi.h"
 
 #include "platform/core/DpiSkala.h"
 #include "platform/runtime/Akcje.h"
@@ -96,6 +97,11 @@ void Okno::ZbudujWstazke() {
             else if (nazwa == "Korekta") b.activate = [this](RIBBONBUTTON&) { Korekta(); };
             else if (nazwa == "Opcje") b.activate = [this](RIBBONBUTTON& x) { Opcje(x); };
             else if (nazwa == "Wyszukaj") b.activate = [](RIBBONBUTTON&) { OPENWEB(AdresWyszukiwarkiOPP()); };
+            else if (usluga == "PlanEDeklaracji")
+                b.activate = [usluga](RIBBONBUTTON&) {
+                    // E-filing starts from the form as typed, the field being edited included.
+                    if (ZatwierdzEdycje()) Akcja(usluga).Wykonaj();
+                };
             else b.activate = [usluga](RIBBONBUTTON&) { Akcja(usluga).Wykonaj(); };
             // A command whose service is not built in stays disabled; the table's condition
             // decides otherwise.

@@ -40,3 +40,8 @@ Wartosc UslugaPolecenia(const std::string& nazwa, const Tablica& argumenty) {
         return Wartosc();
     }
 }
+
+bool ZatwierdzEdycje() {
+    Wartosc w = UslugaJesliJest(NazwyUslug::ZatwierdzEdytowanePole, {}, Wartosc(true));
+    return !w.JestLogiczna() || w.Logiczna();
+}

@@ -31,6 +31,9 @@ Wartosc UslugaJesliJest(const std::string& nazwa, const Tablica& argumenty = {},
 Wartosc UslugaPolecenia(const std::string& nazwa, const Tablica& argumenty = {});
 // The failure text shown for a missing service.
 std::string KomunikatBrakuUslugi(const std::string& nazwa);
+// Commits the field being edited on the open page (service ZatwierdzEdytowanePole) before a
+// command that saves, prints or sends the set; false when its value was refused.
+bool ZatwierdzEdycje();
 
 // The names. Arguments and results are given as the callers use them; "logical" results are
 // true when done.
@@ -71,6 +74,9 @@ inline constexpr const char* STWORZBITMAPYFORMULARZY = "STWORZBITMAPYFORMULARZY"
 inline constexpr const char* JestFormularz = "JestFormularz";
 inline constexpr const char* UstawFokusNaStronie = "UstawFokusNaStronie";
 inline constexpr const char* ObslugaKlawiatury = "ObslugaKlawiatury";
+// ZatwierdzEdytowanePole() -> logical: the field being edited is committed and entered again;
+// false when its value was refused.
+inline constexpr const char* ZatwierdzEdytowanePole = "ZatwierdzEdytowanePole";
 inline constexpr const char* ZakonczenieFormularza = "ZakonczenieFormularza";
 inline constexpr const char* UruchomFormularzAktualny = "UruchomFormularzAktualny";
 // Page strip: Istnieje -> logical (ZFormularz not empty); nastepna(); poprzednia(); usunWszystkie();

@@ -109,6 +109,26 @@ public:
     }
     FormularzDane& OgrInfoSub(int nPoz, int nSub, double nLimit, const std::string& cTekst);
 
+    // --- exchange with the open pages and the open summing sheet ---
+    // Page fields -> stored values of position nPoz (all positions when nPoz is none); only for
+    // the open form.
+    FormularzDane& ZFormularza(int nPoz = 0);
+    // Stored values -> page fields of page nStrona (all pages, with a message for every value
+    // that does not fit the pages, when below 1). Nothing is repainted.
+    FormularzDane& DoFormularza(int nStrona = 0);
+    // The whole-form computation, then every stored value into the pages.
+    FormularzDane& UaktualnijFormularz();
+    // The open sheet of kind nSumator -> its stored values (of position nPoz, or all).
+    FormularzDane& ZSumatora(int nSumator, int nPoz = 0);
+    // Stored values of sheet kind nSumator -> the open sheet.
+    FormularzDane& DoSumatora(int nSumator);
+    // The computation from the first position fed by sheet kind nSumator, then its values -> sheet.
+    void UaktualnijSumator(int nSumator);
+    // The change path of field nPole of page nStrona after it was committed: true when the form
+    // was recomputed and written back into the pages. lWymus skips the unchanged test and the
+    // field's check.
+    bool ZmianaWFormularzu(int nStrona = 0, int nPole = 0, bool lWymus = false);
+
     // --- identity in the set ---
     int KtoSklada() const;
     FormularzZestawienieBaza* Zestawienie() const { return oFormularzZestawienie; }

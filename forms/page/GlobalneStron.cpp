@@ -66,9 +66,25 @@ public:
         if (CPole* c = Kontrolka(s, p)) c->editable = l;
     }
     void DrukujFormularz(bool l) override { ::DrukujFormularz(l); }
+    TekstyPolaEkranu Teksty(int s, int p) override {
+        CPole* c = Kontrolka(s, p);
+        if (!c) return {};
+        return {&c->tresc, &c->ograniczenie, &c->poptresc};
+    }
+    bool SprawdzPole(int s, int p, bool lNapraw) override {
+        CPole* c = Kontrolka(s, p);
+        return c ? c->Sprawdz(lNapraw) : true;
+    }
+    void UstawPrzerysuj(int s, bool l) override {
+        if (Formularz* f = Strona(s)) f->przerysuj = l;
+    }
 
 private:
-    static Formularz* Strona(int n) { return F.Zawiera(n) ? F[static_cast<size_t>(n)].get() : nullptr; }
+    // Page n of the open form; the open summing sheet for StronaSumatora.
+    static Formularz* Strona(int n) {
+        if (n == StronaSumatora) return FSum;
+        return F.Zawiera(n) ? F[static_cast<size_t>(n)].get() : nullptr;
+    }
 };
 
 } // namespace

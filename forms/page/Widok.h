@@ -34,6 +34,9 @@ public:
     virtual RozmiarOkna RozmiarKanwy() const { return rozmiar_; }
     // The rectangle {x1, y1, x2, y2} of the canvas (corners inside) is to be painted again.
     virtual void Odswiez(ProstokatUrz) {}
+    // The mouse pointer over the canvas: 0 the arrow, 4 the one shown while the page is dragged.
+    virtual void UstawWskaznik(int nWskaznik) { wskaznik = nWskaznik; }
+    int wskaznik = 0;
 
     std::function<void()> setInputFocus, killInputFocus, resize, paint;
     // Mouse events with the position in pixels of the canvas.

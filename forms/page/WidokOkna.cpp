@@ -33,6 +33,11 @@ KanwaStronyOkna::~KanwaStronyOkna() = default;
 
 bool KanwaStronyOkna::MaFocus() const { return plotno_->hasInputFocus(); }
 
+void KanwaStronyOkna::UstawWskaznik(int n) {
+    KanwaStrony::UstawWskaznik(n);
+    plotno_->ustawWskaznikSystemowy(n);
+}
+
 void KanwaStronyOkna::UstawFocus() {
     if (plotno_->hasInputFocus()) {
         if (setInputFocus) setInputFocus();

@@ -24,6 +24,7 @@ public:
     void UstawRozmiar(RozmiarOkna r) override;
     RozmiarOkna RozmiarKanwy() const override;
     void Odswiez(ProstokatUrz r) override;
+    void UstawWskaznik(int nWskaznik) override;
     PlotnoStrony& Okno() { return *plotno_; }
 
 private:

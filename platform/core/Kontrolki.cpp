@@ -233,6 +233,10 @@ void Kontrolka::pokazDzieci(bool pokaz) {
 
 void Kontrolka::ustawWskaznikRaczki() { if (istnieje()) w_->widget->setCursor(Qt::PointingHandCursor); }
 
+void Kontrolka::ustawWskaznikSystemowy(int n) {
+    if (istnieje()) w_->widget->setCursor(n == 4 ? Qt::ClosedHandCursor : Qt::ArrowCursor);
+}
+
 void Kontrolka::setColorBG(KolorTla k) {
     if (!istnieje()) return;
     QWidget* w = w_->widget;

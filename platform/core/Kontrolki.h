@@ -57,6 +57,8 @@ public:
     void pokazDzieci(bool pokaz);
     // The pointer shown over the control: the program's hand pointer.
     void ustawWskaznikRaczki();
+    // A system pointer: 4 the one for moving what is under it, any other number the arrow.
+    void ustawWskaznikSystemowy(int nWskaznik);
     bool skalowana() const { return skalowana_; }
 
 protected:

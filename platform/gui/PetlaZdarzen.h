@@ -26,10 +26,14 @@ struct ZdarzeniePetli {
     Wartosc argument;
 };
 
-// Key codes the loop itself acts on.
+// Key codes the loop and the pages act on: character codes, 65536 plus the Windows virtual-key
+// number for other keys, 131072 more with Shift and 262144 more with Alt.
 namespace KodyKlawiszy {
 constexpr int CtrlN = 14, CtrlO = 15, CtrlP = 16, CtrlS = 19;
 constexpr int PgUp = 65569, PgDn = 65570;
+constexpr int CtrlC = 3, Backspace = 8, Tab = 9, CtrlEnter = 10, Enter = 13, CtrlV = 22, Esc = 27, Spacja = 32;
+constexpr int End = 65571, Home = 65572, Lewo = 65573, Gora = 65574, Prawo = 65575, Dol = 65576, Delete = 65582;
+constexpr int ShiftTab = 131081, ShiftInsert = 196653, AltEnter = 327693;
 } // namespace KodyKlawiszy
 
 // The program's handler of the top-level loop. A key addressed to a static control goes no further
