@@ -7,6 +7,8 @@
 #include "platform/runtime/Pliki.h"
 #include "platform/runtime/Tekst.h"
 
+#include "bench/Wspolne.h"
+
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
@@ -16,11 +18,7 @@ const char* const Miasta[] = {"Łódź", "Wrocław", "Gdańsk", "Kraków", "Pozn
 
 struct Srodowisko {
     Srodowisko() {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        static int argc = 1;
-        static char nazwa[] = "bench_przegladarka";
-        static char* argv[] = {nazwa, nullptr};
-        UtworzAplikacje(argc, argv);
+        AplikacjaBenchmarku("bench_przegladarka");
         katalog = (std::filesystem::temp_directory_path() / ("bench_przegladarka_" + std::to_string(getpid()))).string();
         std::filesystem::create_directories(katalog);
         std::vector<std::vector<Wartosc>> wiersze;

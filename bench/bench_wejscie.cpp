@@ -12,6 +12,8 @@
 #include "platform/gui/Aplikacja.h"
 #include "platform/gui/PetlaZdarzen.h"
 
+#include "bench/Wspolne.h"
+
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <memory>
@@ -44,11 +46,7 @@ struct Otwarty {
     std::unique_ptr<FormularzDane> dane;
 
     Otwarty() {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        static int argc = 1;
-        static char nazwa[] = "bench_wejscie";
-        static char* argv[] = {nazwa, nullptr};
-        UtworzAplikacje(argc, argv);
+        AplikacjaBenchmarku("bench_wejscie");
 
         WpisFormularza w = *WpisStandardowy("PIT37");
         // Positions 1 to 199 are typed, 200 is their total.

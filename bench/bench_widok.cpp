@@ -1,6 +1,7 @@
 // The page view as the user waits for it: a page shown (painted whole into the back buffer, then
 // copied by the canvas's paint event), one scroll step (the copy only) and one field repainted.
 
+#include "bench/Wspolne.h"
 #include "tests/forms/page/PomocStron.h"
 
 #include "forms/page/GlowaStrony.h"
@@ -15,20 +16,7 @@
 namespace {
 
 void PelnaStrona(Formularz& f) {
-    const Kolor szary = Kolor::RGB(217, 217, 217);
-    REZERE(f);
-    double y = 2650;
-    for (int sekcja = 0; sekcja < 6; ++sekcja) {
-        f.ProstR({165, y - 380}, {1930, y}, szary);
-        f.Tekst({180, y - 50}, 0, 36, "E. OBLICZENIE ZOBOWIĄZANIA PODATKOWEGO");
-        for (int wiersz = 0; wiersz < 6; ++wiersz) {
-            const double yw = y - 100 - wiersz * 45;
-            f.Tekst({200, yw}, 900, 36, "Dochód po odliczeniu składek na ubezpieczenia społeczne (od 1 do 4)");
-            f.Linia({1120, yw - 5}, {1120, yw + 40});
-            f.Tekst({1300, yw}, 600, 36, MAGICZNALICZBAWYSWIETLANIA(123456.78 * (wiersz + 1)), true);
-        }
-        y -= 400;
-    }
+    SekcjeStronyWzorcowej(f);
     NUMERSTRONY(f, "PIT-36", 31, 5, 11);
 }
 
@@ -54,11 +42,7 @@ struct OtwartyWidok {
 
 struct Srodowisko {
     Srodowisko() {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        static int argc = 1;
-        static char nazwa[] = "bench_widok";
-        static char* argv[] = {nazwa, nullptr};
-        UtworzAplikacje(argc, argv);
+        AplikacjaBenchmarku("bench_widok");
         dane = std::make_unique<OtwartyFormularz>("PIT36");
         widok = std::make_unique<OtwartyWidok>();
     }

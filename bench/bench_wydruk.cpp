@@ -11,6 +11,8 @@
 #include "forms/page/Widok.h"
 #include "platform/gui/Aplikacja.h"
 
+#include "bench/Wspolne.h"
+
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
@@ -25,11 +27,7 @@ struct Srodowisko {
     Grupa grupa;
     std::unique_ptr<FormularzDane> dane;
     Srodowisko() {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        static int argc = 1;
-        static char nazwa[] = "bench_wydruk";
-        static char* argv[] = {nazwa, nullptr};
-        UtworzAplikacje(argc, argv);
+        AplikacjaBenchmarku("bench_wydruk");
         WpisFormularza w = *WpisStandardowy("PIT37");
         w.InicjalizujFormularzDane = [](FormularzDane& fd) { fd.UstalLiczbePol(1); };
         RejestrujFormularz(std::move(w));
