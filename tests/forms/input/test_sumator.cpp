@@ -237,6 +237,27 @@ TEST(Sumator, SiatkaWedlugFormularza) {
         EXPECT_TRUE(PionowaLinia(s, p.liniaKolumny, 5, 60.0 * (p.ilM + 1) - 5));
         EXPECT_EQ(PikselArkusza(s, p.liniaKolumny - 60, 30) == 0xFFFFFFu, p.bialeKomorki);
     }
+    // PIT-36 kind 7: one text line per person, the taxpayer above the spouse.
+    auto napis = [](const Sumator& s, double y) {
+        for (double x = 10; x < 110; x += 2)
+            for (double dy = 0; dy < 36; dy += 2)
+                if (Ciemny(PikselArkusza(s, x, y + dy))) return true;
+        return false;
+    };
+    TypFormularza = 1;
+    for (int ilM : {1, 2}) {
+        SCOPED_TRACE(ilM);
+        Sumator s(1, 2100, 2950, 800, 1123, 100, 100, ilM, 0, 1195, 60.0 * ilM);
+        s.Powiaz(7, 1, 1);
+        s.FormBegin();
+        oFormSum->Wyczysc();
+        s.Tlo(s);
+        s.FormEnd();
+        EXPECT_TRUE(napis(s, 10));
+        EXPECT_EQ(napis(s, 70), ilM == 2);
+        EXPECT_EQ(PikselArkusza(s, 600, 30), 0xFFFFFFu);
+    }
+
     // Any other form paints only the grey.
     TypFormularza = 8;
     Sumator s(2, 2100, 2950, 800, 1123, 100, 100, 2, 0, 2000, 400);
@@ -353,10 +374,19 @@ TEST(SumatorWFormularzu, KwotySumowaneDoPozycji) {
     EXPECT_TRUE(s.Pole.empty()) << "komórki zniszczone, obiekt żyje do następnego arkusza";
     EXPECT_EQ(af.PikselStrony(200, 150), 0xFFFFFFu) << "strona przerysowana bez arkusza";
 
-    // Opened again, the sheet shows the amounts the form keeps.
-    fw.Klawisz("Enter");
+    // Opened again with the mouse, the sheet shows the amounts the form keeps; a click enters a cell.
+    fw.Klik(1, fw.Srodek(1, P1::Kwota1));
     ASSERT_TRUE(strona.AktSum);
     EXPECT_EQ(af.Arkusz().Pole[2]->tresc, "30.50");
+    {
+        Sumator& a = af.Arkusz();
+        const CPole& k = *a.Pole[2];
+        fw.Klik(1, {a.XX * a.pX / a.wX + k.pos.x + 20, a.YY * a.pY / a.wY + k.pos.y + 25});
+        EXPECT_EQ(a.aktPole, 2);
+        EXPECT_TRUE(strona.AktSum);
+        fw.Klik(1, {a.XX * a.pX / a.wX + a.Pole[1]->pos.x + 20, a.YY * a.pY / a.wY + a.Pole[1]->pos.y + 25});
+        EXPECT_EQ(a.aktPole, 1);
+    }
     af.Arkusz().Pole[1]->tresc.clear();
     af.Arkusz().PoleKursor = 1;
     fw.Pisz("8");
