@@ -210,9 +210,11 @@ int ZAKONCZSUMATOR(Formularz& oSum, FKGrupaZakladek* Z, KanwaStrony* Zz) {
 void ZakonczSumatorJakJest(Formularz& oStrona, FKGrupaZakladek* Z, KanwaStrony* Zz) {
     if (!oStrona.AktSum || !oStrona.FormSum) return;
     // The cell being edited is committed first, so that its value is in the sheet's totals; a
-    // refused one goes back to its last accepted text, as the page cannot keep the sheet open.
+    // refused one goes back to its last accepted text without a message box inside the focus
+    // change (the page repairs its own fields silently here too).
     Formularz& oSum = *oStrona.FormSum;
-    if (!ZatwierdzKomorke(oSum, Z, Zz, true) || !oStrona.AktSum || oStrona.FormSum != &oSum) return;
+    if (CPole* p = oSum.PoleNr(oSum.aktPole); p && !p->Sprawdz(false)) p->tresc = p->poptrescwpisana;
+    if (!ZatwierdzKomorke(oSum, Z, Zz, false) || !oStrona.AktSum || oStrona.FormSum != &oSum) return;
     ZAKONCZSUMATOR(oSum, Z, Zz);
 }
 

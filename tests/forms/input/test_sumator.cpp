@@ -404,13 +404,15 @@ TEST(SumatorWFormularzu, OdrzuconaWartoscNieTrafiaDoFormularza) {
         const char* opis;
         std::function<void(FormularzWejscia&, ArkuszFormularza&)> zamknij;
         bool otwarty; // the sheet stays open with the refused value
+        bool komunikat = true;
     } przypadki[] = {
         {"Tab z ostatniej komórki", [](FormularzWejscia& fw, ArkuszFormularza&) { fw.Klawisz("Tab"); }, true},
         {"klik obok arkusza", [](FormularzWejscia& fw, ArkuszFormularza&) { fw.Klik(1, {200, 2600}); }, true},
         {"zatwierdzenie przed zapisem", [](FormularzWejscia&, ArkuszFormularza&) { EXPECT_FALSE(ZatwierdzEdytowanePole()); },
          true},
         {"Esc", [](FormularzWejscia& fw, ArkuszFormularza&) { fw.Klawisz("Esc"); }, false},
-        {"utrata focusu strony", [](FormularzWejscia& fw, ArkuszFormularza&) { fw.grupa.ustawAktywna(fw.grupa.zakladka(2)); }, false},
+        {"utrata focusu strony", [](FormularzWejscia& fw, ArkuszFormularza&) { fw.grupa.ustawAktywna(fw.grupa.zakladka(2)); }, false,
+         false},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -428,8 +430,13 @@ TEST(SumatorWFormularzu, OdrzuconaWartoscNieTrafiaDoFormularza) {
         EXPECT_EQ(af.Arkusz().aktPole, 1);
         EXPECT_EQ(af.zmiany, 0) << "odrzucona wartość nie przelicza arkusza";
         // Down to the last cell is impossible with the refused value; the close ways are tried on it.
+        DialogiTestu().Wyczysc();
         p.zamknij(fw, af);
         EXPECT_EQ(fw.Strona(1).AktSum, p.otwarty);
+        EXPECT_EQ(!DialogiTestu().Teksty(RodzajDialogu::Niepowodzenie).empty(), p.komunikat);
+        if (!p.otwarty) {
+            EXPECT_EQ(af.Arkusz().Pole.size(), 0u) << "arkusz zamknięty przez swoją obsługę";
+        }
         EXPECT_EQ(fw.dane->aPole[2][2].cZawartosc, "");
         EXPECT_EQ(fw.dane->aPole[2][3].cZawartosc, "5.00");
         EXPECT_EQ(fw.dane->W(2), 5.0);
