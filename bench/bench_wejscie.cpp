@@ -1,10 +1,13 @@
 // One committed change on a page of 200 fields, from the key to the repainted fields: the digit
 // typed, Tab, the field checked and taken into the form data, the form computed, every stored
-// value written back and the changed fields repainted and shown.
+// value written back and the changed fields repainted and shown. And the same in a summing sheet
+// of 2 x 7 cells over that page: its total recomputed, the sheet repainted into its buffer and
+// copied onto the page.
 
 #include "forms/data/FormularzDane.h"
 #include "forms/data/GlobalneDanych.h"
 #include "forms/data/RejestrFormularzy.h"
+#include "forms/input/Sumator.h"
 #include "forms/input/Wejscie.h"
 #include "forms/page/CPole.h"
 #include "forms/page/GlobalneStron.h"
@@ -61,6 +64,26 @@ struct Otwarty {
                 },
                 {});
         };
+        // Field 199 is fed by a sheet whose last cell is the total of the others.
+        w.Sumatory.Zrob = [](int nTyp, int nStrona, int nPole) {
+            auto a = std::make_shared<Sumator>(2, 2100, 2950, 800, 1123, 1000, 1500, 7, 0, 900);
+            for (int r = 1; r <= 7; ++r)
+                for (int c = 1; c <= 2; ++c) {
+                    const double x = 410 + 250.0 * (c - 1), y = 60.0 * (7 - r) + 5;
+                    a->Pole[static_cast<size_t>((r - 1) * 2 + c)] = std::make_unique<CPole>(
+                        Punkt{x, y}, Rozmiar{230, 50}, Punkt{x - 5, y - 5}, Rozmiar{240, 60}, "", PoleKwota, -1.0,
+                        false, r * c < 14, 0);
+                }
+            a->Powiaz(nTyp, nStrona, nPole);
+            return a;
+        };
+        w.Sumatory.Zmiana = [](Formularz& a, int nPole) {
+            if (nPole <= 0) return;
+            double suma = 0;
+            for (int i = 1; i < 14; ++i) suma += a.w(i);
+            a.p(14, suma);
+            a.PrzerysujPola();
+        };
         RejestrujFormularz(std::move(w));
         FORMULARZEINIT();
         STWORZBITMAPYFORMULARZY();
@@ -77,6 +100,7 @@ struct Otwarty {
                 Punkt{x, y}, Rozmiar{400, 40}, Punkt{x - 5, y - 5}, Rozmiar{410, 50}, "", PoleKwota, -1.0, false,
                 i < Pol, 0);
         }
+        s->Pole[Pol - 1]->sumator = 5;
         s->Zmiana = [](int nStrona, int nPole, FKGrupaZakladek*, KanwaStrony*) {
             if (!oAktywnyFormularzDane->ZmianaWFormularzu(nStrona, nPole)) return;
             F[static_cast<size_t>(nStrona)]->PrzerysujPola(false, nPole);
@@ -90,8 +114,13 @@ struct Otwarty {
     }
 };
 
-void ZatwierdzenieZmiany(benchmark::State& stan) {
+Otwarty& Forma() {
     static Otwarty o;
+    return o;
+}
+
+void ZatwierdzenieZmiany(benchmark::State& stan) {
+    Otwarty& o = Forma();
     Formularz& s = *F[1];
     int cyfra = 0;
     for (auto _ : stan) {
@@ -107,6 +136,32 @@ void ZatwierdzenieZmiany(benchmark::State& stan) {
     if (s.Pole[Pol]->tresc.empty()) stan.SkipWithError("the total was not computed");
 }
 BENCHMARK(ZatwierdzenieZmiany)->Unit(benchmark::kMillisecond);
+
+void ZmianaWArkuszu(benchmark::State& stan) {
+    Otwarty& o = Forma();
+    Formularz& s = *F[1];
+    TypFormularza = WpisStandardowy("PIT37")->nRodzaj;
+    Zaznacz(s, Pol - 1, &o.grupa, &o.grupa.kanwa);
+    ObslugaKlawiatury(KodyKlawiszy::Enter);
+    if (!s.AktSum || !s.FormSum) {
+        stan.SkipWithError("the sheet did not open");
+        return;
+    }
+    Formularz& a = *s.FormSum;
+    int cyfra = 0;
+    for (auto _ : stan) {
+        stan.PauseTiming();
+        Zaznacz(a, 1, &o.grupa, &o.grupa.kanwa);
+        a.Pole[1]->tresc.clear();
+        a.PoleKursor = 1;
+        stan.ResumeTiming();
+        ObslugaKlawiatury('1' + cyfra);
+        ObslugaKlawiatury(KodyKlawiszy::Tab);
+        cyfra = (cyfra + 1) % 9;
+    }
+    if (a.Pole[14]->tresc.empty()) stan.SkipWithError("the sheet's total was not computed");
+}
+BENCHMARK(ZmianaWArkuszu)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

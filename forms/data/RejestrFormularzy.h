@@ -11,6 +11,7 @@
 class FormularzDane;
 class Formularz;
 class FKGrupaZakladek;
+class KanwaStrony;
 class InterfejsEDeklaracji;
 
 // What FormularzDane's constructor sets after the form's initialiser has run (the initialiser
@@ -30,6 +31,18 @@ struct StronaFormularza {
     std::function<void(int nStrona, int nPole, FKGrupaZakladek* Z, bool lWymus)> Zmiana;
 };
 
+// The summing sheets of a form (or of a calculator kind shared by several forms): the builder
+// of a sheet for a field with a sheet number, its cell-change and close handlers, and, for the
+// calculator kinds only, their own painting over the grey sheet.
+struct SumatoryFormularza {
+    // nullptr: the form has no sheet of kind nTyp.
+    std::function<std::shared_ptr<Formularz>(int nTyp, int nStrona, int nPole)> Zrob;
+    std::function<void(Formularz& oSum, int nPole)> Zmiana;
+    // Takes the sheet's values into the form; returns the field of the page under it to enter.
+    std::function<int(Formularz& oSum, FKGrupaZakladek* Z, KanwaStrony* Zz)> Zakoncz;
+    std::function<void(Formularz& oSum, int nTyp)> Rysuj;
+};
+
 struct WpisFormularza {
     std::string cKod;      // "PIT37"
     int nRodzaj = 0;       // the kind TypFormularza takes while the form is open
@@ -46,6 +59,8 @@ struct WpisFormularza {
     std::function<bool()> SprawdzFormularz;   // the check before printing
     // A new e-declaration for the form's data; nullptr when the form has none.
     std::function<std::shared_ptr<InterfejsEDeklaracji>(FormularzDane&)> StworzEDeklaracje;
+    // The form's own summing sheets (all kinds below 96), chosen while the form is open.
+    SumatoryFormularza Sumatory;
 };
 
 // The kind, post-initialisation rule and e-declaration role of one of the program's form codes,

@@ -59,7 +59,7 @@ void OtworzSumator(Formularz& f, FKGrupaZakladek* Z, KanwaStrony* Zz) {
     Zaznacz(*s, s->aktPole, Z, Zz, false, std::nullopt, true);
 }
 
-bool ZamknijArkusz(Formularz& oSum, FKGrupaZakladek* Z, KanwaStrony* Zz, bool lPrzywroc) {
+bool ZatwierdzKomorke(Formularz& oSum, FKGrupaZakladek* Z, KanwaStrony* Zz, bool lPrzywroc) {
     // A refused value never reaches the form through the sheet's closing.
     if (!Odznacz(oSum, oSum.aktPole, Z, Zz)) {
         CPole* p = oSum.PoleNr(oSum.aktPole);
@@ -67,6 +67,11 @@ bool ZamknijArkusz(Formularz& oSum, FKGrupaZakladek* Z, KanwaStrony* Zz, bool lP
         p->tresc = p->poptrescwpisana;
         if (!Odznacz(oSum, oSum.aktPole, Z, Zz)) return false;
     }
+    return true;
+}
+
+bool ZamknijArkusz(Formularz& oSum, FKGrupaZakladek* Z, KanwaStrony* Zz, bool lPrzywroc) {
+    if (!ZatwierdzKomorke(oSum, Z, Zz, lPrzywroc)) return false;
     const int n = oSum.nrglowny;
     const int k = ZAKONCZSUMATOR(oSum, Z, Zz);
     if (F.Zawiera(n)) {
@@ -191,18 +196,26 @@ ObslugaSumatorow& Sumatory() {
 }
 
 Formularz* ZROBSUMATOR(int nTyp, int nStrona, int nPole) {
-    return Sumatory().Zrob ? Sumatory().Zrob(nTyp, nStrona, nPole) : nullptr;
+    return Sumatory().Zrob ? Sumatory().Zrob(nTyp, nStrona, nPole) : ZrobSumatorWgRodzaju(nTyp, nStrona, nPole);
 }
 
 int ZAKONCZSUMATOR(Formularz& oSum, FKGrupaZakladek* Z, KanwaStrony* Zz) {
     if (Sumatory().Zakoncz) return Sumatory().Zakoncz(oSum, Z, Zz);
+    if (std::optional<int> k = ZakonczSumatorWgRodzaju(oSum, Z, Zz)) return *k;
     // Without the sheets' own code the page under the sheet is at least freed of it.
     if (F.Zawiera(oSum.nrglowny)) F[static_cast<size_t>(oSum.nrglowny)]->AktSum = false;
     return 0;
 }
 
 void ZakonczSumatorJakJest(Formularz& oStrona, FKGrupaZakladek* Z, KanwaStrony* Zz) {
-    if (oStrona.AktSum && oStrona.FormSum) ZAKONCZSUMATOR(*oStrona.FormSum, Z, Zz);
+    if (!oStrona.AktSum || !oStrona.FormSum) return;
+    // The cell being edited is committed first, so that its value is in the sheet's totals; a
+    // refused one goes back to its last accepted text without a message box inside the focus
+    // change (the page repairs its own fields silently here too).
+    Formularz& oSum = *oStrona.FormSum;
+    if (CPole* p = oSum.PoleNr(oSum.aktPole); p && !p->Sprawdz(false)) p->tresc = p->poptrescwpisana;
+    if (!ZatwierdzKomorke(oSum, Z, Zz, false) || !oStrona.AktSum || oStrona.FormSum != &oSum) return;
+    ZAKONCZSUMATOR(oSum, Z, Zz);
 }
 
 void ZainstalujWejscieStron() {

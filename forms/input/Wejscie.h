@@ -54,8 +54,9 @@ extern std::function<double()> CzasDnia;
 // ---- summing sheets ----
 
 // Makes the sheet of kind nTyp for field nPole of page nStrona (nullptr when there is none), and
-// closes a sheet returning the field of the page under it that gets the focus (0 none). The
-// summing-sheet code installs both; until then no sheet opens.
+// closes a sheet returning the field of the page under it that gets the focus (0 none). Empty
+// hooks (the default) choose the code of the sheet's kind (forms/input/Sumator.h); set, they
+// replace it.
 struct ObslugaSumatorow {
     std::function<Formularz*(int nTyp, int nStrona, int nPole)> Zrob;
     std::function<int(Formularz& oSum, FKGrupaZakladek* Z, KanwaStrony* Zz)> Zakoncz;

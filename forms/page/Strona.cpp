@@ -176,7 +176,11 @@ Formularz& Formularz::PrzerysujPola(bool lTylkoZaznacz, int nPole, bool lWymus) 
     // A print job reuses the pages with the printer's mapping.
     if (WTrakcieDrukowania) return *this;
     // A page that is not shown is painted in full when it is shown again.
-    if (nr && !lWymus && (!ZFormularz || ZFormularz->wybrana != ZFormularz->zakladka(*nr))) return *this;
+    // A summing sheet is shown with the page it lies over.
+    if (nr && !lWymus) {
+        const int n = JestSum ? nrglowny : *nr;
+        if (!ZFormularz || ZFormularz->wybrana != ZFormularz->zakladka(n)) return *this;
+    }
     przerysuj = true;
     if (lTylkoZaznacz) return *this;
     FormBegin();
