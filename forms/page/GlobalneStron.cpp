@@ -172,7 +172,13 @@ bool InicjalizacjaFormularza() {
 
 void ZakonczenieFormularza() {
     if (JestFormularz) {
-        // The last value typed on any page is committed before the form goes.
+        // A summing sheet still open gives its accepted amounts to the form first, and the last
+        // value typed on any page is committed before the form goes.
+        for (int i = 1; i <= static_cast<int>(F.size()); ++i) {
+            Formularz* s = F[static_cast<size_t>(i)].get();
+            if (s && s->AktSum && s->FormSum && WejscieStrony().ZakonczSumatorJakJest)
+                WejscieStrony().ZakonczSumatorJakJest(*s, ZFormularz, ZFormularz ? ZFormularz->zakladka(i) : nullptr);
+        }
         for (int i = 1; i <= static_cast<int>(F.size()); ++i) {
             Formularz* s = F[static_cast<size_t>(i)].get();
             if (s && s->Zmiana) s->Zmiana(s->nr.value_or(i), s->aktPole, ZFormularz, ZFormularz ? ZFormularz->zakladka(i) : nullptr);

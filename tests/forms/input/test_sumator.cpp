@@ -447,3 +447,20 @@ TEST(SumatorWFormularzu, OdrzuconaWartoscNieTrafiaDoFormularza) {
         }
     }
 }
+
+TEST(SumatorWFormularzu, KoniecFormularzaZamykaOtwartyArkusz) {
+    // Saving, printing or closing the set ends the form: an open sheet must not lose what was typed.
+    FormularzWejscia fw;
+    ArkuszFormularza af(fw);
+    af.Otworz();
+    ASSERT_TRUE(fw.Strona(1).AktSum);
+    fw.Pisz("12");
+    fw.Klawisz("Tab");
+    fw.Pisz("7");
+    ZakonczenieFormularza();
+    EXPECT_EQ(af.zamkniecia, 1);
+    EXPECT_FALSE(fw.Strona(1).AktSum);
+    EXPECT_EQ(fw.dane->aPole[2][2].cZawartosc, "12.00");
+    EXPECT_EQ(fw.dane->aPole[2][3].cZawartosc, "7.00");
+    EXPECT_EQ(fw.dane->W(2), 19.0);
+}
