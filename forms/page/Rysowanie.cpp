@@ -30,6 +30,19 @@ std::string Znak(const std::u32string& z, long i) {
     return ZZnakow(std::u32string_view(z).substr(static_cast<size_t>(i - 1), 1));
 }
 
+// A choice box: filled with ink when chosen, else a white box with an ink outline.
+void KratkaWyboru(PowierzchniaRysunku& c, double x1, double y1, double x2, double y2, bool wybrana) {
+    if (wybrana) {
+        c.UstawKolory(Kolor(KolorAtramentu), Kolor(KolorAtramentu));
+        c.Prostokat(x1, y1, x2, y2, TrybProstokata::Wypelnienie);
+        return;
+    }
+    c.UstawKolory(Kolor(KolorTlaStrony), Kolor(KolorBialy));
+    c.Prostokat(x1, y1, x2, y2, TrybProstokata::Wypelnienie);
+    AtramentNaBialym(c);
+    c.Prostokat(x1, y1, x2, y2, TrybProstokata::Obrys);
+}
+
 } // namespace
 
 Formularz::Formularz(double pX_, double pY_, double wX_, double wY_) : wX(wX_), wY(wY_), pX(pX_), pY(pY_) {}
@@ -216,15 +229,7 @@ Formularz& Formularz::Wybor(Punkt pos, Rozmiar size, std::string_view wartosc, i
     for (int i = 1; i <= n; ++i) {
         const double c = n > 1 ? pos.x + w * (i - 1) / (n - 1) : pos.x;
         const double x1 = c - h / 2, x2 = c + h / 2, y1 = pos.y, y2 = pos.y + h;
-        if (k == i) {
-            Cel().UstawKolory(Kolor(KolorAtramentu), Kolor(KolorAtramentu));
-            Cel().Prostokat(x1, y1, x2, y2, TrybProstokata::Wypelnienie);
-        } else {
-            Cel().UstawKolory(Kolor(KolorTlaStrony), Kolor(KolorBialy));
-            Cel().Prostokat(x1, y1, x2, y2, TrybProstokata::Wypelnienie);
-            AtramentNaBialym(Cel());
-            Cel().Prostokat(x1, y1, x2, y2, TrybProstokata::Obrys);
-        }
+        KratkaWyboru(Cel(), x1, y1, x2, y2, k == i);
     }
     return *this;
 }
@@ -233,15 +238,7 @@ Formularz& Formularz::WyborO(Punkt pos, Rozmiar size, std::string_view wartosc) 
     pos = NaUrzadzenie(pos);
     const double h = WysNaUrzadzenie(size.wys);
     const double x1 = pos.x - h / 2, x2 = pos.x + h / 2, y1 = pos.y, y2 = pos.y + h;
-    if (VAL(wartosc) == 1) {
-        Cel().UstawKolory(Kolor(KolorAtramentu), Kolor(KolorAtramentu));
-        Cel().Prostokat(x1, y1, x2, y2, TrybProstokata::Wypelnienie);
-    } else {
-        Cel().UstawKolory(Kolor(KolorTlaStrony), Kolor(KolorBialy));
-        Cel().Prostokat(x1, y1, x2, y2, TrybProstokata::Wypelnienie);
-        AtramentNaBialym(Cel());
-        Cel().Prostokat(x1, y1, x2, y2, TrybProstokata::Obrys);
-    }
+    KratkaWyboru(Cel(), x1, y1, x2, y2, VAL(wartosc) == 1);
     return *this;
 }
 
