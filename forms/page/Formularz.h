@@ -184,6 +184,10 @@ public:
     Formularz& RysujPoleEx(int nPole, bool lAktywne, bool lTlo);
 
 private:
+    // What activating the page and its canvas gaining the focus share: bars placed, the pending
+    // field entered, the page shown.
+    void WejdzNaStrone(FKGrupaZakladek* Z, KanwaStrony* Zz);
+    CPole* PoleDoMalowania(int nPole) const;
     void ZachowajCel(PowierzchniaRysunku* cel);
     void PrzywrocCel(PowierzchniaRysunku* cel);
     void NamalujSumator(PowierzchniaRysunku* oCel, bool lTresc);

@@ -143,14 +143,18 @@ Formularz* Formularz::Rysuj(PowierzchniaRysunku* oCel, PowierzchniaRysunku* oDoc
     return this;
 }
 
-Formularz& Formularz::RysujPoleEx(int nPole, bool lAktywne, bool lTlo) {
-    if (nPole < 1 || nPole > ilPole) return *this;
+// The field to paint in slot nPole; nullptr outside the page. Painting never stops for a message
+// box: a missing field is traced and left out.
+CPole* Formularz::PoleDoMalowania(int nPole) const {
+    if (nPole < 1 || nPole > ilPole) return nullptr;
     CPole* pole = PoleNr(nPole);
-    if (!pole) {
-        // Painting never stops for a message box; the missing field is left out.
-        Diagnostyka().trace("Brak pola " + StrTrim(nPole));
-        return *this;
-    }
+    if (!pole) Diagnostyka().trace("Brak pola " + StrTrim(nPole));
+    return pole;
+}
+
+Formularz& Formularz::RysujPoleEx(int nPole, bool lAktywne, bool lTlo) {
+    CPole* pole = PoleDoMalowania(nPole);
+    if (!pole) return *this;
     CPole& f = *pole;
     if (lTlo) {
         if (f.typ >= -1 && f.typ <= 19) ProstW(f.pos, Koniec(f.pos, f.size), f.kolorTla);
@@ -185,12 +189,8 @@ Formularz& Formularz::RysujPoleEx(int nPole, bool lAktywne, bool lTlo) {
 
 Formularz& Formularz::RysujPole(PowierzchniaObrazu* oCel, PowierzchniaRysunku* oKopia, Punkt aPoczatek,
                                 Rozmiar aRozmiar, int nPole, bool lAktywne, bool lArkusz) {
-    if (nPole < 1 || nPole > ilPole) return *this;
-    CPole* pole = PoleNr(nPole);
-    if (!pole) {
-        Diagnostyka().trace("Brak pola " + StrTrim(nPole));
-        return *this;
-    }
+    CPole* pole = PoleDoMalowania(nPole);
+    if (!pole) return *this;
     CPole& f = *pole;
     ZachowajCel(oKopia);
     oX = X;

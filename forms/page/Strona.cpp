@@ -51,13 +51,7 @@ Formularz::Formularz(int ilPole_, double pX_, double pY_, double wX_, double wY_
         Zz->wlasciciel = this;
         Zz->setInputFocus = strzez([this, Z, Zz, klawiatura] {
             if (!TylkoUstawFocus) {
-                POKAZCZEKANIE(Z, Zz);
-                SCROLLE(this, Z, Zz);
-                SCROLLEUSTAW(this);
-                aktPole = aktPoleP;
-                aktPoleP = 0;
-                if (WejscieStrony().Zaznacz) WejscieStrony().Zaznacz(*this, aktPole, Z, Zz, false, std::nullopt, false);
-                POKAZ(this, Z, Zz, true);
+                WejdzNaStrone(Z, Zz);
             } else {
                 TylkoUstawFocus = false;
             }
@@ -98,7 +92,7 @@ Formularz::~Formularz() = default;
 
 CPole* Formularz::PoleNr(int k) const { return Pole.Zawiera(k) ? Pole[static_cast<size_t>(k)].get() : nullptr; }
 
-Formularz& Formularz::Aktywuj(FKGrupaZakladek* Z, KanwaStrony* Zz) {
+void Formularz::WejdzNaStrone(FKGrupaZakladek* Z, KanwaStrony* Zz) {
     POKAZCZEKANIE(Z, Zz);
     SCROLLE(this, Z, Zz);
     SCROLLEUSTAW(this);
@@ -106,6 +100,10 @@ Formularz& Formularz::Aktywuj(FKGrupaZakladek* Z, KanwaStrony* Zz) {
     aktPoleP = 0;
     if (WejscieStrony().Zaznacz) WejscieStrony().Zaznacz(*this, aktPole, Z, Zz, false, std::nullopt, false);
     POKAZ(this, Z, Zz, true);
+}
+
+Formularz& Formularz::Aktywuj(FKGrupaZakladek* Z, KanwaStrony* Zz) {
+    WejdzNaStrone(Z, Zz);
     POKAZPOLE(this, Z, Zz, aktPole, true);
     return *this;
 }
