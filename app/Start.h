@@ -23,6 +23,12 @@ std::optional<int> START(const std::vector<std::string>& argumenty);
 // The event loop while the main window is visible.
 int PETLAGLOWNA();
 
+// Repaints the open form: every page's change callback with field 0, then the page shown;
+// nothing when no form is open.
+void ODRYSUJBIEAZACYFORMULARZ();
+// Drops the printing library's cached printer; swallows every error.
+void ZMIANADRUKARKAKORZYSTAJZPRINTER();
+
 void INICJALIZACJA();
 void DEFINICJE();
 void ODSWIEZSCIEZKI();
