@@ -4,6 +4,7 @@
 #include "platform/core/KontrolkiQt.h"
 #include "platform/core/ObrazyQt.h"
 
+#include <QPalette>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -125,7 +126,18 @@ void XbpTreeViewScalable::hasButtons(bool t) {
     if (auto* w = static_cast<QTreeWidget*>(WidgetKontrolki(*this))) w->setRootIsDecorated(t);
 }
 void XbpTreeViewScalable::hasLines(bool) {} // Qt's style draws the branches as the desktop does
-void XbpTreeViewScalable::alwaysShowSelection(bool) {}
+void XbpTreeViewScalable::alwaysShowSelection(bool t) {
+    auto* w = WidgetKontrolki(*this);
+    if (!w) return;
+    // The desktop's tree hides its selection while another control has the focus unless asked to
+    // keep it; kept, it looks as in the focused tree.
+    QPalette p = w->palette();
+    p.setColor(QPalette::Inactive, QPalette::Highlight,
+               t ? p.color(QPalette::Active, QPalette::Highlight) : p.color(QPalette::Inactive, QPalette::Base));
+    p.setColor(QPalette::Inactive, QPalette::HighlightedText,
+               t ? p.color(QPalette::Active, QPalette::HighlightedText) : p.color(QPalette::Inactive, QPalette::Text));
+    w->setPalette(p);
+}
 void XbpTreeViewScalable::tabStop(bool t) {
     if (auto* w = WidgetKontrolki(*this)) w->setFocusPolicy(t ? Qt::StrongFocus : Qt::ClickFocus);
 }

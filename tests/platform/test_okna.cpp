@@ -1,5 +1,6 @@
 #include "platform/core/Drzewo.h"
 #include "platform/core/DpiSkala.h"
+#include "platform/core/KontrolkiWidoku.h"
 #include "platform/core/MenuRdzenia.h"
 #include "platform/core/Wstazka.h"
 #include "platform/gui/Aplikacja.h"
@@ -155,4 +156,26 @@ TEST(Wstazka, WarunkiKlikniecieIKompaktowanie) {
     wstazka.layOut();
     EXPECT_TRUE(s2.skompaktowana());
     EXPECT_FALSE(s1.skompaktowana()) << "a section left at the default never shrinks";
+}
+
+// Without the focus the marked item shows only when the tree keeps its selection visible, and
+// then as the focused tree shows it.
+TEST(Drzewo, ZaznaczenieWidoczneBezFokusu) {
+    for (bool zawsze : {false, true}) {
+        SCOPED_TRACE(zawsze);
+        XbpDialogScalable okno({0, 0}, {300, 300});
+        XbpTreeViewScalable drzewo(okno, {0, 0}, {200, 300});
+        drzewo.alwaysShowSelection(zawsze);
+        auto e = std::make_shared<XbpTreeViewItem>();
+        e->caption = "PIT-37";
+        drzewo.rootItem().addItem(e);
+        auto inny = std::make_shared<XbpTreeViewItem>();
+        inny->caption = "PIT/O";
+        drzewo.rootItem().addItem(inny);
+        const ObrazKontrolki przed = ZrzutKontrolki(drzewo);
+        drzewo.zaznacz(*e);
+        const ObrazKontrolki po = ZrzutKontrolki(drzewo);
+        EXPECT_FALSE(drzewo.hasInputFocus());
+        EXPECT_EQ(przed.piksele != po.piksele, zawsze);
+    }
 }
