@@ -38,8 +38,8 @@ TEST(MenuRdzenia, NumeracjaSeparatoryZaznaczeniaIWylaczone) {
     m.addItem("~Pierwsza", [&] { zdarzenia.push_back("akcja 1"); });
     m.addSeparator();
     m.addItem("Druga");
-    m.addItem("Trzecia", nullptr, 0, XBPMENUBAR_MIA_CHECKED);
-    m.addItem("Czwarta", nullptr, 0, XBPMENUBAR_MIA_DISABLED);
+    m.addItem("Trzecia", nullptr, 0, PozycjaZaznaczona);
+    m.addItem("Czwarta", nullptr, 0, PozycjaWylaczona);
     m.itemSelected = [&](int n) { zdarzenia.push_back("wybrana " + std::to_string(n)); };
     ASSERT_EQ(m.numItems(), 5);
     EXPECT_TRUE(m.isSeparator(2));
@@ -85,9 +85,9 @@ TEST(Drzewo, DodawanieUsuwanieIZaznaczenie) {
     XbpDialogScalable okno({0, 0}, {300, 300});
     XbpTreeViewScalable drzewo(okno, {0, 0}, {200, 300});
     std::vector<std::string> zaznaczone;
-    drzewo.itemMarked = [&](XbpTreeViewItem& e) { zaznaczone.push_back(e.caption); };
+    drzewo.itemMarked = [&](ElementDrzewa& e) { zaznaczone.push_back(e.caption); };
     auto Element = [](const char* c) {
-        auto e = std::make_shared<XbpTreeViewItem>();
+        auto e = std::make_shared<ElementDrzewa>();
         e->caption = c;
         e->image = 4;
         return e;
@@ -107,7 +107,7 @@ TEST(Drzewo, DodawanieUsuwanieIZaznaczenie) {
     EXPECT_EQ(drzewo.zaznaczony(), zal.get());
     EXPECT_EQ(zaznaczone, (std::vector<std::string>{"PIT/B"}));
 
-    std::weak_ptr<XbpTreeViewItem> slabyZal = zal;
+    std::weak_ptr<ElementDrzewa> slabyZal = zal;
     zal.reset();
     drzewo.rootItem().delItem(*grupa);
     EXPECT_TRUE(drzewo.rootItem().getChildItems().empty());
@@ -166,10 +166,10 @@ TEST(Drzewo, ZaznaczenieWidoczneBezFokusu) {
         XbpDialogScalable okno({0, 0}, {300, 300});
         XbpTreeViewScalable drzewo(okno, {0, 0}, {200, 300});
         drzewo.alwaysShowSelection(zawsze);
-        auto e = std::make_shared<XbpTreeViewItem>();
+        auto e = std::make_shared<ElementDrzewa>();
         e->caption = "PIT-37";
         drzewo.rootItem().addItem(e);
-        auto inny = std::make_shared<XbpTreeViewItem>();
+        auto inny = std::make_shared<ElementDrzewa>();
         inny->caption = "PIT/O";
         drzewo.rootItem().addItem(inny);
         const ObrazKontrolki przed = ZrzutKontrolki(drzewo);
