@@ -117,7 +117,8 @@ TEST(Drzewo, DodawanieUsuwanieIZaznaczenie) {
 }
 
 TEST(Wstazka, WarunkiKlikniecieIKompaktowanie) {
-    XbpDialogScalable okno({0, 0}, {400, 200});
+    // The window as wide as the ribbon: what the window shows of it is all of it.
+    XbpDialogScalable okno({0, 0}, {2000, 200});
     RIBBON wstazka(okno, {0, 100}, {2000, 100});
     RIBBONTAB& t = wstazka.nowaZakladka();
     RIBBONSECTION& s1 = t.nowaSekcja();
