@@ -262,14 +262,20 @@ struct ArkuszTestowy {
     }
     int wejsciowe = 0;
 };
+
+// The first amount of page 1 fed by a sheet of kind 3, entered.
+Formularz& PoleZArkuszem(FormularzWejscia& fw) {
+    Formularz& s = fw.Strona(1);
+    fw.Pole(1, P1::Kwota1).sumator = 3;
+    Zaznacz(s, P1::Kwota1, &fw.grupa, fw.grupa.zakladka(1));
+    return s;
+}
 } // namespace
 
 TEST(Klawiatura, ArkuszSumujacy) {
     FormularzWejscia fw;
     ArkuszTestowy at(fw);
-    Formularz& s = fw.Strona(1);
-    fw.Pole(1, P1::Kwota1).sumator = 3;
-    Zaznacz(s, P1::Kwota1, &fw.grupa, fw.grupa.zakladka(1));
+    Formularz& s = PoleZArkuszem(fw);
     fw.Klawisz("Enter");
     ASSERT_EQ(at.otwarcia, 1) << "Enter otwiera arkusz zamiast przejść dalej";
     EXPECT_TRUE(s.AktSum);
@@ -320,9 +326,7 @@ TEST(Klawiatura, ZablokowanePoleNieZmieniaTekstu) {
 TEST(Klawiatura, WklejenieDoPolaZArkuszem) {
     FormularzWejscia fw;
     ArkuszTestowy at(fw);
-    Formularz& s = fw.Strona(1);
-    fw.Pole(1, P1::Kwota1).sumator = 3;
-    Zaznacz(s, P1::Kwota1, &fw.grupa, fw.grupa.zakladka(1));
+    Formularz& s = PoleZArkuszem(fw);
     TekstDoSchowka("55");
     fw.Klawisz("Ctrl+V");
     EXPECT_EQ(at.otwarcia, 1);
