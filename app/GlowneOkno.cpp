@@ -86,7 +86,7 @@ void Okno::create(bool lPokaz) {
     oSponsor->skalujObraz(true);
     oSponsor->lbClick = [] { OPENWEB(AdresSponsora()); };
     oSponsor->ustawWskaznikRaczki();
-    oSponsor->setColorBG(KolorOKodzie(XBPSYSCLR_DIALOGBACKGROUND));
+    oSponsor->setColorBG(KolorOKodzie(KolorTlaDialogu));
     oSponsor->setToolTip("Strona organizacji, którą wspieramy");
 
     oSplitBar->Predecessor = oPanel.get();

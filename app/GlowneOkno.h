@@ -47,6 +47,9 @@ public:
     void Otworz(RIBBONBUTTON& przycisk);
     void Zapisz(RIBBONBUTTON& przycisk);
     void Drukuj(RIBBONBUTTON& przycisk);
+    // Saves the filed set under a new name through "Serializator:ZapiszJako"(name, true, check):
+    // the service runs the check with the chosen path before it writes, and writes nothing when
+    // the check answers false (the filed set's own file).
     bool Korekta();
     // The button whose pop-up menu is open or about to open (the options menu opens at it).
     Kontrolka* KotwicaMenu() const { return kotwica_; }

@@ -33,10 +33,10 @@ MenuFormularzy::MenuFormularzy(Kontrolka& rodzic, PunktOkna pos, RozmiarOkna roz
 void MenuFormularzy::wlacz(bool l) {
     wlaczone_ = l;
     if (!l) {
-        itemMarked = [](XbpTreeViewItem&) {};
+        itemMarked = [](ElementDrzewa&) {};
         return;
     }
-    itemMarked = [](XbpTreeViewItem& e) {
+    itemMarked = [](ElementDrzewa& e) {
         // Only a form's node carries an action; a group node has none.
         auto* w = dynamic_cast<MenuFormularzyFormularz*>(&e);
         if (w && w->onClick) {
@@ -47,8 +47,8 @@ void MenuFormularzy::wlacz(bool l) {
 }
 
 void MenuFormularzy::usun() {
-    XbpTreeViewItem& korzen = rootItem();
-    std::vector<std::shared_ptr<XbpTreeViewItem>> dzieci = korzen.getChildItems();
+    ElementDrzewa& korzen = rootItem();
+    std::vector<std::shared_ptr<ElementDrzewa>> dzieci = korzen.getChildItems();
     for (auto it = dzieci.rbegin(); it != dzieci.rend(); ++it) {
         // A selection the toolkit still reports for a removed node does nothing.
         if (auto* w = dynamic_cast<MenuFormularzyFormularz*>(it->get())) w->onClick = Nic;
@@ -59,10 +59,10 @@ void MenuFormularzy::usun() {
 
 void MenuFormularzy::rozwin() { rozwin(&rootItem()); }
 
-void MenuFormularzy::rozwin(XbpTreeViewItem* oElement) {
+void MenuFormularzy::rozwin(ElementDrzewa* oElement) {
     if (!oElement) return;
     oElement->expand(true);
     // A copy: expanding never changes the children, but an action run meanwhile might.
-    std::vector<std::shared_ptr<XbpTreeViewItem>> dzieci = oElement->getChildItems();
+    std::vector<std::shared_ptr<ElementDrzewa>> dzieci = oElement->getChildItems();
     for (auto& d : dzieci) rozwin(d.get());
 }

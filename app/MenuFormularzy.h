@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-class MenuFormularzyFormularz : public XbpTreeViewItem {
+class MenuFormularzyFormularz : public ElementDrzewa {
 public:
     // The node's action, run when it is selected; none for group nodes.
     std::function<void()> onClick;
@@ -35,7 +35,7 @@ public:
     void usun();
     // Expands the item and everything below it; with no item the whole tree. Nothing for null.
     void rozwin();
-    void rozwin(XbpTreeViewItem* oElement);
+    void rozwin(ElementDrzewa* oElement);
     // The toolkit draws the tree.
     MenuFormularzy& paint() { return *this; }
 

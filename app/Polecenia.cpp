@@ -10,6 +10,7 @@
 #include "platform/shared/Dialogi.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 const char* const TypMimeZestawu = "application/x-fiskano-pit";
@@ -20,6 +21,15 @@ Wartosc Wykonaj(const std::string& akcja, const Tablica& argumenty = {}) {
                            akcja == "Serializator:Drukuj" || akcja == "oAktywneZestawienie:DrukujWszystkieFormularze";
     if (zapisDruk && !ZatwierdzEdycje()) return Wartosc(false);
     return Akcja(akcja).Wykonaj(argumenty);
+}
+
+// Two names of one file (a relative name, "..", a link); a set without a file matches nothing.
+bool TenSamPlik(const std::string& a, const std::string& b) {
+    if (a.empty() || b.empty()) return false;
+    std::error_code e, ea, eb;
+    if (std::filesystem::equivalent(a, b, e)) return true;
+    const auto ka = std::filesystem::weakly_canonical(a, ea), kb = std::filesystem::weakly_canonical(b, eb);
+    return ea || eb ? a == b : ka == kb;
 }
 
 // "zestaw.pit" gives "zestaw - korekta.pit": the save-as dialog then proposes a set file.
@@ -105,11 +115,20 @@ bool Okno::Korekta() {
     const bool tylkoTX = Wykonaj("Serializator:czyTylkoTX").Logiczna();
     if (!tylkoTX) {
         const std::string zlozony = Wykonaj("Serializator:plik").Tekst();
-        if (!Wykonaj("Serializator:ZapiszJako", {Wartosc(NazwaKorekty(zlozony)), Wartosc(true)}).Logiczna())
-            return false;
+        const char* const tenSam = "Korektę należy zapisać pod nową nazwą, aby nie nadpisać złożonego zeznania.";
         // The filed set and its receipt stay as they were: the correction needs a file of its own.
-        if (!zlozony.empty() && Wykonaj("Serializator:plik").Tekst() == zlozony) {
-            NIEPOWODZENIE("Korektę należy zapisać pod nową nazwą, aby nie nadpisać złożonego zeznania.");
+        // The set-file service offers the name chosen in its dialog to this check before it
+        // writes anything; the test after the save catches a service that does not.
+        Blok sprawdz{"KorektaInnaNazwa", [zlozony, tenSam](const Tablica& a) {
+                         if (a.empty() || !TenSamPlik(a[0].Tekst(), zlozony)) return Wartosc(true);
+                         NIEPOWODZENIE(tenSam);
+                         return Wartosc(false);
+                     }};
+        if (!Wykonaj("Serializator:ZapiszJako", {Wartosc(NazwaKorekty(zlozony)), Wartosc(true), Wartosc(std::move(sprawdz))})
+                 .Logiczna())
+            return false;
+        if (TenSamPlik(Wykonaj("Serializator:plik").Tekst(), zlozony)) {
+            NIEPOWODZENIE(tenSam);
             return false;
         }
     }

@@ -23,6 +23,12 @@ std::optional<int> START(const std::vector<std::string>& argumenty);
 // The event loop while the main window is visible.
 int PETLAGLOWNA();
 
+// Repaints the open form: every page's change callback with field 0, then the page shown;
+// nothing when no form is open.
+void ODRYSUJBIEAZACYFORMULARZ();
+// Drops the printing library's cached printer; swallows every error.
+void ZMIANADRUKARKAKORZYSTAJZPRINTER();
+
 void INICJALIZACJA();
 void DEFINICJE();
 void ODSWIEZSCIEZKI();
@@ -33,9 +39,6 @@ void WCZYTAJOPCJEDRUKARKI();
 // Tobrix, or the named set opened; then, in PDF mode, the set printed to PDF. The exit code in PDF
 // mode (0 only when the PDF was written), nullopt otherwise.
 std::optional<int> WykonajTrybStartu(const ParametryStartu& p);
-// The PDF file that printing a set to the given target writes: the target itself when it names a
-// ".pdf" file, else the same path with its extension replaced by ".pdf".
-std::string NazwaPlikuPDF(const std::string& cel);
 // PDF mode never asks and never blocks: every message goes to standard error, questions are
 // answered no. The failures shown since then are counted.
 // Returns the service it replaces.

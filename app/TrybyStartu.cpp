@@ -4,6 +4,7 @@
 #include "app/globalne/Uslugi.h"
 #include "app/globalne/ZmienneProgramu.h"
 #include "platform/core/Diagnostyka.h"
+#include "platform/print/Drukowanie.h"
 #include "platform/runtime/Pliki.h"
 #include "platform/runtime/Tekst.h"
 #include "platform/shared/Dialogi.h"
@@ -66,12 +67,6 @@ std::unique_ptr<UslugaDialogow> UstawDialogiTrybuPDF() {
 
 int NiepowodzeniaTrybuPDF() { return niepowodzeniaPDF; }
 
-std::string NazwaPlikuPDF(const std::string& cel) {
-    if (LOWER(RozszerzeniePliku(cel)) == ".pdf") return cel;
-    std::string r = RozszerzeniePliku(cel);
-    return cel.substr(0, cel.size() - r.size()) + ".pdf";
-}
-
 std::optional<int> WykonajTrybStartu(const ParametryStartu& p) {
     const bool pdf = p.TrybPDF();
     const int niepowodzeniaPrzed = niepowodzeniaPDF;
@@ -93,7 +88,8 @@ std::optional<int> WykonajTrybStartu(const ParametryStartu& p) {
 
     // PDF mode: the set named after "-pdf" is printed whole, with its receipts, and the program ends.
     const std::string cel = *p.cWydrukDoPDF;
-    const std::string plikPDF = NazwaPlikuPDF(cel);
+    // The same rule names the file the printing library writes.
+    const std::string plikPDF = PlikPdfZNazwy(cel);
     if (otwarty && UslugaDostepna(NazwyUslug::ZestawIstnieje)) otwarty = Usluga(NazwyUslug::ZestawIstnieje).Logiczna();
     if (!otwarty) {
         NIEPOWODZENIE("Nie wydrukowano zestawu do pliku PDF " + plikPDF +

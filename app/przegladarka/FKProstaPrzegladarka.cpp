@@ -245,7 +245,7 @@ void FKProstaPrzegladarka::destroy() {
 }
 
 std::unique_ptr<OknoNaglowka> FKProstaPrzegladarka::ZrobOkno(const std::string& tekst, int x, bool zolte) {
-    XbpColumn* kolumna = getColumn(1);
+    KolumnaListy* kolumna = getColumn(1);
     if (!istnieje() || !kolumna || !kolumna->heading().istnieje()) return nullptr;
     Kontrolka& naglowek = kolumna->heading();
     RozmiarOkna r = naglowek.currentSize();
@@ -263,7 +263,7 @@ FKProstaPrzegladarka& FKProstaPrzegladarka::oknoWyszukiwania() {
     WPulapce([this] {
         zniszczoknoWyszukiwania();
         zniszczOknoInformacjiNaFocusie();
-        XbpColumn* kolumna = getColumn(1);
+        KolumnaListy* kolumna = getColumn(1);
         if (!kolumna) return;
         kolumna->heading().pokazDzieci(false);
         auto okno = ZrobOkno("Szukaj:", 20, true);

@@ -35,7 +35,10 @@ void FormularzDane::ImportujZ(FKBINEKSPORT& oOdczyt) {
     for (;;) {
         const double i = oOdczyt.CzytajN();
         if (!(i >= 1.0)) break;
+        // A triple cut short sets nothing: the value it would have named keeps what it had.
+        if (!oOdczyt.CzyCosDoCzytania()) break;
         const double j = oOdczyt.CzytajN();
+        if (!oOdczyt.CzyCosDoCzytania()) break;
         std::string tekst = oOdczyt.CzytajC();
         if (lNieobslugiwany_) {
             aSurowe_.push_back({i, j, std::move(tekst)});

@@ -119,7 +119,19 @@ bool Edytuj(Formularz& f, int nKey, FKGrupaZakladek* Z, KanwaStrony* Zz) {
 
     if (nKey == K::ShiftInsert || nKey == K::CtrlV) {
         if (!Edytowalne(p) || typ >= PoleWybor) return true;
+        // A field fed by a summing sheet takes its amounts from the sheet only, as with typing.
+        if (ZSumatora(p)) {
+            OtworzSumator(f, Z, Zz);
+            return true;
+        }
         Wklej(f, TekstZeSchowka());
+        // The pasted text is checked and repaired as a typed one would be on leaving the field; a
+        // refused one stays in the field for the user to mend and is not stored.
+        if (!p.Sprawdz(false)) {
+            Przerysuj(f, Z, Zz);
+            return true;
+        }
+        p.Sprawdz(true);
         ZmianaPola(f, Z, nullptr);
         if (!StronaIstnieje(&f)) return true;
         POKAZ(&f, Z, Zz, true);
@@ -127,7 +139,7 @@ bool Edytuj(Formularz& f, int nKey, FKGrupaZakladek* Z, KanwaStrony* Zz) {
         return true;
     }
     if (nKey == K::CtrlEnter || (nKey == K::Enter && poleMultilini(f))) {
-        if (!poleMultilini(f)) return true;
+        if (!poleMultilini(f) || !Edytowalne(p)) return true;
         Edycja e(p);
         if (p.dl < 1 || e.Dl() + 2 < p.dl) {
             const long c = std::clamp<long>(f.PoleKursor, 1, e.Dl() + 1);

@@ -155,6 +155,12 @@ public:
     // A labelled box.
     Formularz& FPole(Punkt pos, Rozmiar size, std::string_view etykieta);
     Formularz& NaZmianePolaPrzyUtracieFocusu(FKGrupaZakladek* Z, KanwaStrony* Zz);
+    // Commits the active field as leaving it does (check, repair, change path) without a message:
+    // a refused value first goes back to the last accepted text. Nothing without an active field.
+    // lNaprawWszystkie also normalises every field first (Sprawdz), as leaving the page does.
+    // PrzywrocOdrzuconaWartosc alone puts the last accepted text back into a refused active field.
+    bool PrzywrocOdrzuconaWartosc();
+    Formularz& ZatwierdzAktywnePole(FKGrupaZakladek* Z, KanwaStrony* Zz, bool lNaprawWszystkie = false);
 
     // Field values by the page's field number: capped, uncapped; writes with the field's decimals.
     double w(int n) const;

@@ -103,10 +103,12 @@ bool FormularzWydruk::DrukujFormularz() {
             FormCiemny = Kolor::RGB(191, 191, 191);
             FormKolor = Kolor::RGB(180, 180, 180);
         }
-        // What is being typed on any page goes into the form's data before it is printed.
+        // What is being typed goes into the form's data before it is printed, as when the field
+        // is left; only the page shown has a field being edited.
         for (int i = 1; i <= Filosc && F.Zawiera(i); ++i) {
             Formularz* s = F[static_cast<size_t>(i)].get();
-            if (s && s->Zmiana) s->Zmiana(s->nr.value_or(i), s->aktPole, ZFormularz, ZFormularz ? ZFormularz->zakladka(i) : nullptr);
+            KanwaStrony* Zz = ZFormularz ? ZFormularz->zakladka(i) : nullptr;
+            if (s && Zz && ZFormularz->wybrana == Zz) s->ZatwierdzAktywnePole(ZFormularz, Zz);
         }
         FormularzPoprawny = {{"", true}};
         if (SprawdzFormularz) SprawdzFormularz();

@@ -179,9 +179,12 @@ void ZakonczenieFormularza() {
             if (s && s->AktSum && s->FormSum && WejscieStrony().ZakonczSumatorJakJest)
                 WejscieStrony().ZakonczSumatorJakJest(*s, ZFormularz, ZFormularz ? ZFormularz->zakladka(i) : nullptr);
         }
+        // Only the page shown has a field being edited; the others' active fields are where they
+        // were left, already committed. A page with no active field commits nothing.
         for (int i = 1; i <= static_cast<int>(F.size()); ++i) {
             Formularz* s = F[static_cast<size_t>(i)].get();
-            if (s && s->Zmiana) s->Zmiana(s->nr.value_or(i), s->aktPole, ZFormularz, ZFormularz ? ZFormularz->zakladka(i) : nullptr);
+            KanwaStrony* Zz = ZFormularz ? ZFormularz->zakladka(i) : nullptr;
+            if (s && Zz && ZFormularz->wybrana == Zz) s->ZatwierdzAktywnePole(ZFormularz, Zz);
         }
         if (ZakonczIZapiszForm) ZakonczIZapiszForm();
         oPSForm = nullptr;

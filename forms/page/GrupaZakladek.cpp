@@ -17,7 +17,7 @@ namespace {
 std::unique_ptr<PasekZakladek> pasek;
 
 // The toolkit's colour code -255: the label shows the panel through.
-void Przezroczysty(NAPIS& n) { n.setColorBG(KolorOKodzie(XBPSYSCLR_TRANSPARENT)); }
+void Przezroczysty(NAPIS& n) { n.setColorBG(KolorOKodzie(KolorPrzezroczysty)); }
 
 std::unique_ptr<PrzyciskGrafika> Przycisk(Kontrolka& panel, PunktOkna pos, int obraz, const char* pomoc) {
     auto p = std::make_unique<PrzyciskGrafika>(panel, pos, RozmiarOkna{20, 20}, std::pair<int, int>{obraz, obraz});
@@ -33,7 +33,7 @@ void UtworzPasek(Kontrolka& rodzic) {
     p->oPasekGorny = std::make_unique<XbpStaticScalable>(rodzic, PunktOkna{0, 0}, RozmiarOkna{200, 30});
     p->oPasekGorny->hide();
     // The panels show the bar through; the bar has the dialog's background.
-    p->oPasekGorny->setColorBG(KolorOKodzie(XBPSYSCLR_DIALOGBACKGROUND));
+    p->oPasekGorny->setColorBG(KolorOKodzie(KolorTlaDialogu));
     XbpStaticScalable& bar = *p->oPasekGorny;
 
     p->oPanelFormularz = std::make_unique<XbpStaticScalable>(bar, PunktOkna{0, 0}, RozmiarOkna{200, 30});

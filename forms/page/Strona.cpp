@@ -61,8 +61,7 @@ Formularz::Formularz(int ilPole_, double pX_, double pY_, double wX_, double wY_
         Zz->killInputFocus = strzez([this, Z, Zz] {
             ObslugaKlawiatury = Ignoruj;
             if (WejscieStrony().ZakonczSumatorJakJest) WejscieStrony().ZakonczSumatorJakJest(*this, Z, Zz);
-            Sprawdz();
-            if (Zmiana) Zmiana(nr.value_or(0), aktPole, Z, Zz);
+            ZatwierdzAktywnePole(Z, Zz, true);
             NaZmianePolaPrzyUtracieFocusu(Z, Zz);
         });
         Zz->lbClick = strzez([focusDlaMyszy, myszka](Punkt pos) {
@@ -124,6 +123,29 @@ Formularz& Formularz::MakeAllEditable() {
 Formularz& Formularz::FPole(Punkt pos, Rozmiar size, std::string_view etykieta) {
     ProstR(pos, {pos.x + size.szer, pos.y + size.wys}, Kolor(KolorTlaStrony));
     Tekst({pos.x + 10, pos.y + size.wys - 30}, size.szer - 10, 36, etykieta);
+    return *this;
+}
+
+bool Formularz::PrzywrocOdrzuconaWartosc() {
+    CPole* pole = PoleNr(aktPole);
+    if (!pole || pole->typ < 0 || pole->Sprawdz(false)) return false;
+    pole->tresc = pole->poptrescwpisana;
+    return true;
+}
+
+Formularz& Formularz::ZatwierdzAktywnePole(FKGrupaZakladek* Z, KanwaStrony* Zz, bool lNaprawWszystkie) {
+    CPole* pole = PoleNr(aktPole);
+    if (pole && pole->typ < 0) pole = nullptr;
+    // No message box here: this runs inside a focus change or at the end of the form. The refused
+    // value goes back before the page's repair could turn it into one the user never accepted.
+    PrzywrocOdrzuconaWartosc();
+    if (lNaprawWszystkie) Sprawdz();
+    if (!pole) return *this;
+    pole->Sprawdz(true);
+    if (Zmiana) {
+        auto zmiana = Zmiana;
+        zmiana(nr.value_or(0), aktPole, Z, Zz);
+    }
     return *this;
 }
 

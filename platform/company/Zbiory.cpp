@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -126,24 +127,62 @@ std::string ZnajdzZbior(const std::string& nazwa) {
     return "";
 }
 
+namespace {
+unsigned Bajty(const std::string& b, size_t gdzie, int ile) {
+    unsigned v = 0;
+    for (int i = ile - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[gdzie + static_cast<size_t>(i)]);
+    return v;
+}
+
+// Whether the header fits the file: its length, the field descriptors, the record length they
+// add up to and the records it claims. The last record may be short when lKrotkiOstatni (it is
+// then read with blanks for what is missing). Checked before the table engine reads anything, so
+// a damaged header neither walks millions of records that are not there nor complains per record.
+bool NaglowekPasuje(const std::string& plik, bool lKrotkiOstatni) {
+    constexpr size_t nPlik = 32, nPole = 32;
+    if (plik.size() < nPlik) return false;
+    const uint64_t rekordow = Bajty(plik, 4, 4);
+    const size_t naglowek = Bajty(plik, 8, 2), rekord = Bajty(plik, 10, 2);
+    if (naglowek < nPlik + nPole + 1 || naglowek > plik.size()) return false;
+    size_t pol = 0, suma = 1;
+    for (size_t d = nPlik; d + nPole <= naglowek && plik[d] != '\r'; d += nPole, ++pol) {
+        const char typ = plik[d + 11];
+        // As the engine reads it: the second byte is the decimals of a number, else the length's high byte.
+        suma += typ == 'N' || typ == 'F' ? Bajty(plik, d + 16, 1) : Bajty(plik, d + 16, 2);
+    }
+    if (pol == 0 || suma != rekord) return false;
+    const uint64_t dane = plik.size() - naglowek;
+    if (rekordow == 0) return true;
+    if (dane >= rekordow * rekord) return true;
+    return lKrotkiOstatni && dane > (rekordow - 1) * rekord;
+}
+} // namespace
+
 int OTWORZZBIOR(const std::string& nazwa, bool, bool tylkoOdczyt) {
     std::string sciezka = ZnajdzZbior(nazwa);
     if (sciezka.empty()) {
         ostatniBlad = "Nie znaleziono tabeli " + nazwa + ".";
         return 0;
     }
+    const std::string uszkodzona = "Tabela " + nazwa + " jest uszkodzona lub nie można jej otworzyć.";
+    // A table open for writing is written in place by the engine: it must hold every record whole.
+    std::optional<std::string> plik = CzytajPlik(sciezka);
+    if (!plik || !NaglowekPasuje(*plik, tylkoOdczyt)) {
+        ostatniBlad = uszkodzona;
+        return 0;
+    }
     DBFHandle h = DBFOpen(sciezka.c_str(), tylkoOdczyt ? "rb" : "rb+");
     if (!h) {
-        ostatniBlad = "Tabela " + nazwa + " jest uszkodzona lub nie można jej otworzyć.";
+        ostatniBlad = uszkodzona;
         return 0;
     }
     auto o = std::make_unique<Obszar>();
     o->dbf = h;
     o->stronaKodowa = StronaZNaglowka(h);
     if (tylkoOdczyt) {
-        auto plik = CzytajPlik(sciezka);
         const size_t potrzeba = static_cast<size_t>(h->nHeaderLength) + static_cast<size_t>(h->nRecords) * h->nRecordLength;
-        if (plik && plik->size() >= potrzeba) o->dane = std::move(*plik);
+        if (plik->size() < potrzeba) plik->resize(potrzeba, ' ');
+        o->dane = std::move(*plik);
     }
     int numer = 1;
     while (obszary.count(numer)) ++numer;
@@ -320,7 +359,10 @@ bool UtworzZbiorDbf(const std::string& sciezka, const std::vector<PoleZbioru>& p
                     const std::vector<std::vector<Wartosc>>& wiersze, int stronaKodowa) {
     const char* ldid = stronaKodowa == 1250 ? "LDID/200" : "LDID/100";
     const char* strona = stronaKodowa == 1250 ? "CP1250" : "CP852";
-    DBFHandle h = DBFCreateEx(sciezka.c_str(), ldid);
+    // The engine names the file itself (lower-case ".dbf"); it writes a name of that form beside
+    // the target, which then takes the name it was given.
+    const std::string tworzony = sciezka + ".tworzony.dbf";
+    DBFHandle h = DBFCreateEx(tworzony.c_str(), ldid);
     if (!h) return false;
     bool ok = true;
     for (const auto& p : pola)
@@ -343,5 +385,8 @@ bool UtworzZbiorDbf(const std::string& sciezka, const std::vector<PoleZbioru>& p
         }
     }
     DBFClose(h);
-    return ok;
+    std::error_code e, u;
+    if (ok) std::filesystem::rename(tworzony, sciezka, e);
+    if (!ok || e) std::filesystem::remove(tworzony, u);
+    return ok && !e;
 }

@@ -25,5 +25,5 @@ private:
     std::mutex mutex_;
 };
 
-// The program's one trace, as the Parts call it: Diagnostyka():trace(...).
+// The program's one trace, called as Diagnostyka().trace(...) everywhere.
 DiagnostykaSlad& Diagnostyka();

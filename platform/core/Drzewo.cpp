@@ -4,10 +4,11 @@
 #include "platform/core/KontrolkiQt.h"
 #include "platform/core/ObrazyQt.h"
 
+#include <QPalette>
 #include <QTreeWidget>
 #include <algorithm>
 
-struct XbpTreeViewItem::Wnetrze {
+struct ElementDrzewa::Wnetrze {
     QTreeWidgetItem* q = nullptr;  // null once the view deleted it
     bool korzen = false;
 };
@@ -15,8 +16,8 @@ struct XbpTreeViewItem::Wnetrze {
 namespace {
 constexpr int RolaElementu = Qt::UserRole + 1;
 
-XbpTreeViewItem* ElementZ(QTreeWidgetItem* q) {
-    return q ? reinterpret_cast<XbpTreeViewItem*>(q->data(0, RolaElementu).value<quintptr>()) : nullptr;
+ElementDrzewa* ElementZ(QTreeWidgetItem* q) {
+    return q ? reinterpret_cast<ElementDrzewa*>(q->data(0, RolaElementu).value<quintptr>()) : nullptr;
 }
 
 QIcon IkonaDrzewa(int n) {
@@ -26,18 +27,18 @@ QIcon IkonaDrzewa(int n) {
 }
 
 // The view deletes Qt's items of a subtree itself; their wrappers only forget them.
-void Zapomnij(XbpTreeViewItem& e) {
+void Zapomnij(ElementDrzewa& e) {
     e.wnetrze().q = nullptr;
     for (auto& d : e.getChildItems()) Zapomnij(*d);
 }
 } // namespace
 
-XbpTreeViewItem::XbpTreeViewItem() : w_(std::make_unique<Wnetrze>()) {
+ElementDrzewa::ElementDrzewa() : w_(std::make_unique<Wnetrze>()) {
     w_->q = new QTreeWidgetItem;
     w_->q->setData(0, RolaElementu, QVariant::fromValue(reinterpret_cast<quintptr>(this)));
 }
 
-XbpTreeViewItem::~XbpTreeViewItem() {
+ElementDrzewa::~ElementDrzewa() {
     for (auto& d : dzieci_) d->rodzic_ = nullptr;
     if (w_->q && !w_->korzen) {
         Zapomnij(*this);
@@ -47,22 +48,22 @@ XbpTreeViewItem::~XbpTreeViewItem() {
     }
 }
 
-void XbpTreeViewItem::create() {
+void ElementDrzewa::create() {
     if (!w_->q || w_->korzen) return;
     w_->q->setText(0, QString::fromStdString(caption));
     w_->q->setIcon(0, IkonaDrzewa(image));
 }
 
-void XbpTreeViewItem::setCaption(const std::string& c) {
+void ElementDrzewa::setCaption(const std::string& c) {
     caption = c;
     if (w_->q && !w_->korzen) w_->q->setText(0, QString::fromStdString(c));
 }
 
-void XbpTreeViewItem::addItem(std::shared_ptr<XbpTreeViewItem> dziecko) {
+void ElementDrzewa::addItem(std::shared_ptr<ElementDrzewa> dziecko) {
     insertItem(static_cast<int>(dzieci_.size()) + 1, std::move(dziecko));
 }
 
-void XbpTreeViewItem::insertItem(int n, std::shared_ptr<XbpTreeViewItem> dziecko) {
+void ElementDrzewa::insertItem(int n, std::shared_ptr<ElementDrzewa> dziecko) {
     if (!dziecko || dziecko.get() == this) return;
     if (dziecko->rodzic_) dziecko->rodzic_->delItem(*dziecko);
     if (!dziecko->w_->q) return; // deleted by a view once; cannot be shown again
@@ -76,10 +77,10 @@ void XbpTreeViewItem::insertItem(int n, std::shared_ptr<XbpTreeViewItem> dziecko
     dzieci_.insert(dzieci_.begin() + i, std::move(dziecko));
 }
 
-void XbpTreeViewItem::delItem(XbpTreeViewItem& dziecko) {
+void ElementDrzewa::delItem(ElementDrzewa& dziecko) {
     auto it = std::find_if(dzieci_.begin(), dzieci_.end(), [&](auto& d) { return d.get() == &dziecko; });
     if (it == dzieci_.end()) return;
-    std::shared_ptr<XbpTreeViewItem> trzymaj = *it;
+    std::shared_ptr<ElementDrzewa> trzymaj = *it;
     dzieci_.erase(it);
     dziecko.rodzic_ = nullptr;
     if (QTreeWidgetItem* q = dziecko.w_->q) {
@@ -88,11 +89,11 @@ void XbpTreeViewItem::delItem(XbpTreeViewItem& dziecko) {
     }
 }
 
-void XbpTreeViewItem::expand(bool tak) {
+void ElementDrzewa::expand(bool tak) {
     if (w_->q && !w_->korzen) w_->q->setExpanded(tak);
 }
 
-bool XbpTreeViewItem::isExpanded() const { return w_->q && !w_->korzen && w_->q->isExpanded(); }
+bool ElementDrzewa::isExpanded() const { return w_->q && !w_->korzen && w_->q->isExpanded(); }
 
 // ---- the view
 
@@ -104,12 +105,12 @@ XbpTreeViewScalable::XbpTreeViewScalable(Kontrolka& rodzic, PunktOkna pos, Rozmi
     t->setIconSize(QSize(DPISCALE().Scale(16), DPISCALE().Scale(16)));
     Przyjmij(UchwytWidgetu(t));
     setPosAndSize(pos, rozmiar, false);
-    korzen_ = std::make_shared<XbpTreeViewItem>();
+    korzen_ = std::make_shared<ElementDrzewa>();
     delete korzen_->wnetrze().q;
     korzen_->wnetrze().q = t->invisibleRootItem();
     korzen_->wnetrze().korzen = true;
     QObject::connect(t, &QTreeWidget::currentItemChanged, t, [this](QTreeWidgetItem* nowy, QTreeWidgetItem*) {
-        XbpTreeViewItem* e = ElementZ(nowy);
+        ElementDrzewa* e = ElementZ(nowy);
         if (e && itemMarked) WykonajBezpiecznie([&] { itemMarked(*e); });
     });
     t->show();
@@ -125,17 +126,28 @@ void XbpTreeViewScalable::hasButtons(bool t) {
     if (auto* w = static_cast<QTreeWidget*>(WidgetKontrolki(*this))) w->setRootIsDecorated(t);
 }
 void XbpTreeViewScalable::hasLines(bool) {} // Qt's style draws the branches as the desktop does
-void XbpTreeViewScalable::alwaysShowSelection(bool) {}
+void XbpTreeViewScalable::alwaysShowSelection(bool t) {
+    auto* w = WidgetKontrolki(*this);
+    if (!w) return;
+    // The desktop's tree hides its selection while another control has the focus unless asked to
+    // keep it; kept, it looks as in the focused tree.
+    QPalette p = w->palette();
+    p.setColor(QPalette::Inactive, QPalette::Highlight,
+               t ? p.color(QPalette::Active, QPalette::Highlight) : p.color(QPalette::Inactive, QPalette::Base));
+    p.setColor(QPalette::Inactive, QPalette::HighlightedText,
+               t ? p.color(QPalette::Active, QPalette::HighlightedText) : p.color(QPalette::Inactive, QPalette::Text));
+    w->setPalette(p);
+}
 void XbpTreeViewScalable::tabStop(bool t) {
     if (auto* w = WidgetKontrolki(*this)) w->setFocusPolicy(t ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-void XbpTreeViewScalable::zaznacz(XbpTreeViewItem& element) {
+void XbpTreeViewScalable::zaznacz(ElementDrzewa& element) {
     auto* t = static_cast<QTreeWidget*>(WidgetKontrolki(*this));
     if (t && element.wnetrze().q) t->setCurrentItem(element.wnetrze().q);
 }
 
-XbpTreeViewItem* XbpTreeViewScalable::zaznaczony() const {
+ElementDrzewa* XbpTreeViewScalable::zaznaczony() const {
     auto* t = static_cast<QTreeWidget*>(WidgetKontrolki(*this));
     return t ? ElementZ(t->currentItem()) : nullptr;
 }

@@ -11,12 +11,12 @@
 
 class XbpTreeViewScalable;
 
-class XbpTreeViewItem : public std::enable_shared_from_this<XbpTreeViewItem> {
+class ElementDrzewa : public std::enable_shared_from_this<ElementDrzewa> {
 public:
-    XbpTreeViewItem();
-    virtual ~XbpTreeViewItem();
-    XbpTreeViewItem(const XbpTreeViewItem&) = delete;
-    XbpTreeViewItem& operator=(const XbpTreeViewItem&) = delete;
+    ElementDrzewa();
+    virtual ~ElementDrzewa();
+    ElementDrzewa(const ElementDrzewa&) = delete;
+    ElementDrzewa& operator=(const ElementDrzewa&) = delete;
 
     // Picture numbers of the tree's own set: 3 group, 4 return, 5 attachment, 6 taxpayer, 7 spouse.
     std::string caption;
@@ -26,12 +26,12 @@ public:
     void create();
     void setCaption(const std::string& c);
 
-    void addItem(std::shared_ptr<XbpTreeViewItem> dziecko);
+    void addItem(std::shared_ptr<ElementDrzewa> dziecko);
     // Inserted before the child at 1-based position n (at the end when n is past the last).
-    void insertItem(int n, std::shared_ptr<XbpTreeViewItem> dziecko);
-    void delItem(XbpTreeViewItem& dziecko);
-    const std::vector<std::shared_ptr<XbpTreeViewItem>>& getChildItems() const { return dzieci_; }
-    XbpTreeViewItem* getParentItem() const { return rodzic_; }
+    void insertItem(int n, std::shared_ptr<ElementDrzewa> dziecko);
+    void delItem(ElementDrzewa& dziecko);
+    const std::vector<std::shared_ptr<ElementDrzewa>>& getChildItems() const { return dzieci_; }
+    ElementDrzewa* getParentItem() const { return rodzic_; }
     void expand(bool tak = true);
     bool isExpanded() const;
 
@@ -40,8 +40,8 @@ public:
 
 private:
     std::unique_ptr<Wnetrze> w_;
-    std::vector<std::shared_ptr<XbpTreeViewItem>> dzieci_;
-    XbpTreeViewItem* rodzic_ = nullptr;
+    std::vector<std::shared_ptr<ElementDrzewa>> dzieci_;
+    ElementDrzewa* rodzic_ = nullptr;
 };
 
 class XbpTreeViewScalable : public Kontrolka {
@@ -53,13 +53,13 @@ public:
     void hasLines(bool t);
     void alwaysShowSelection(bool t);
     void tabStop(bool t);
-    XbpTreeViewItem& rootItem() { return *korzen_; }
+    ElementDrzewa& rootItem() { return *korzen_; }
     // The item newly marked by the mouse or the keyboard.
-    std::function<void(XbpTreeViewItem&)> itemMarked;
+    std::function<void(ElementDrzewa&)> itemMarked;
     // Marks the item as a click does.
-    void zaznacz(XbpTreeViewItem& element);
-    XbpTreeViewItem* zaznaczony() const;
+    void zaznacz(ElementDrzewa& element);
+    ElementDrzewa* zaznaczony() const;
 
 private:
-    std::shared_ptr<XbpTreeViewItem> korzen_;
+    std::shared_ptr<ElementDrzewa> korzen_;
 };

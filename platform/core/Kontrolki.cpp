@@ -151,8 +151,8 @@ QColor KolorQt(const KolorTla& k) {
 
 KolorTla KolorOKodzie(int kod) {
     KolorTla k;
-    if (kod == XBPSYSCLR_DIALOGBACKGROUND) k.rodzaj = KolorTla::Rodzaj::TloDialogu;
-    else if (kod == XBPSYSCLR_TRANSPARENT) k.rodzaj = KolorTla::Rodzaj::Przezroczysty;
+    if (kod == KolorTlaDialogu) k.rodzaj = KolorTla::Rodzaj::TloDialogu;
+    else if (kod == KolorPrzezroczysty) k.rodzaj = KolorTla::Rodzaj::Przezroczysty;
     else if (kod == -2) k.rodzaj = KolorTla::Rodzaj::Bialy;
     else if (kod >= 0x1000000) k = GRAMAKERGBCOLOR((kod >> 16) & 0xFF, (kod >> 8) & 0xFF, kod & 0xFF);
     else if (kod == -1 || (kod >= 1 && kod <= 15)) {

@@ -20,8 +20,8 @@ struct KolorTla {
     Rodzaj rodzaj = Rodzaj::Domyslny;
     int r = 0, g = 0, b = 0;
 };
-constexpr int XBPSYSCLR_DIALOGBACKGROUND = -34;
-constexpr int XBPSYSCLR_TRANSPARENT = -255;
+constexpr int KolorTlaDialogu = -34;
+constexpr int KolorPrzezroczysty = -255;
 // The toolkit's colour code: 0 default, -34 dialog background, -255 transparent, -2 white, -1 black,
 // 1 to 15 the palette (1 blue, 2 red, 3 pink, 4 green, 5 cyan, 6 yellow ... 8 dark grey, 15 pale
 // grey), or an RGB value made by KodRgb.

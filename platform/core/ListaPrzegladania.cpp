@@ -260,12 +260,12 @@ WidgetListy* Widget(const XbpBrowseScalable& l) { return static_cast<WidgetListy
 
 // ---- the column
 
-XbpColumn::XbpColumn(std::function<std::string()> dane, int szer, std::string n)
+KolumnaListy::KolumnaListy(std::function<std::string()> dane, int szer, std::string n)
     : dataLink(std::move(dane)), szerokosc(std::max(0, szer)), naglowek(std::move(n)) {}
 
-XbpColumn::~XbpColumn() = default;
+KolumnaListy::~KolumnaListy() = default;
 
-Kontrolka& XbpColumn::heading() {
+Kontrolka& KolumnaListy::heading() {
     // Before the list is created the heading is an empty control that shows nothing.
     if (!heading_) heading_ = std::make_unique<KontrolkaNaglowka>(nullptr);
     return *heading_;
@@ -312,7 +312,7 @@ void XbpBrowseScalable::destroy() {
     wiersze_.clear();
 }
 
-void XbpBrowseScalable::UtworzNaglowek(XbpColumn& k) {
+void XbpBrowseScalable::UtworzNaglowek(KolumnaListy& k) {
     WidgetListy* w = Widget(*this);
     if (!w) return;
     auto* n = new WidgetNaglowka(w->pasek, k.naglowek);
@@ -320,9 +320,9 @@ void XbpBrowseScalable::UtworzNaglowek(XbpColumn& k) {
     n->show();
 }
 
-XbpColumn& XbpBrowseScalable::addColumn(std::function<std::string()> bData, int nWidth, const std::string& cHeading) {
-    kolumny_.push_back(std::make_unique<XbpColumn>(std::move(bData), nWidth, cHeading));
-    XbpColumn& k = *kolumny_.back();
+KolumnaListy& XbpBrowseScalable::addColumn(std::function<std::string()> bData, int nWidth, const std::string& cHeading) {
+    kolumny_.push_back(std::make_unique<KolumnaListy>(std::move(bData), nWidth, cHeading));
+    KolumnaListy& k = *kolumny_.back();
     if (WidgetListy* w = Widget(*this)) {
         UtworzNaglowek(k);
         w->Uloz();
@@ -331,7 +331,7 @@ XbpColumn& XbpBrowseScalable::addColumn(std::function<std::string()> bData, int 
     return k;
 }
 
-XbpColumn* XbpBrowseScalable::getColumn(int n) {
+KolumnaListy* XbpBrowseScalable::getColumn(int n) {
     return n >= 1 && n <= colCount() ? kolumny_[static_cast<size_t>(n - 1)].get() : nullptr;
 }
 

@@ -32,12 +32,12 @@ struct KoloryKomorki {
 
 class XbpBrowseScalable;
 
-class XbpColumn {
+class KolumnaListy {
 public:
-    XbpColumn(std::function<std::string()> dane, int szerokosc, std::string naglowek);
-    ~XbpColumn();
-    XbpColumn(const XbpColumn&) = delete;
-    XbpColumn& operator=(const XbpColumn&) = delete;
+    KolumnaListy(std::function<std::string()> dane, int szerokosc, std::string naglowek);
+    ~KolumnaListy();
+    KolumnaListy(const KolumnaListy&) = delete;
+    KolumnaListy& operator=(const KolumnaListy&) = delete;
 
     // The cell's text of the current record.
     std::function<std::string()> dataLink;
@@ -65,9 +65,9 @@ public:
     // Removes the control; the object stays, empty.
     virtual void destroy();
 
-    XbpColumn& addColumn(std::function<std::string()> bData, int nWidth = 10, const std::string& cHeading = "");
+    KolumnaListy& addColumn(std::function<std::string()> bData, int nWidth = 10, const std::string& cHeading = "");
     // Column n counted from 1; null outside.
-    XbpColumn* getColumn(int n);
+    KolumnaListy* getColumn(int n);
     int colCount() const { return static_cast<int>(kolumny_.size()); }
 
     // Navigation of the data source. skipBlock skips n records (back when negative) without passing
@@ -134,7 +134,7 @@ public:
         std::vector<KoloryKomorki> kolory;
     };
     const std::vector<Wiersz>& wierszeDanych() const { return wiersze_; }
-    const std::vector<std::unique_ptr<XbpColumn>>& kolumny() const { return kolumny_; }
+    const std::vector<std::unique_ptr<KolumnaListy>>& kolumny() const { return kolumny_; }
     int wysokoscWierszaPx() const;
     int szerokoscZnakuPx() const;
     int wysokoscNaglowkaPx() const;
@@ -142,7 +142,7 @@ public:
 
 private:
     Wiersz CzytajWiersz() const;
-    void UtworzNaglowek(XbpColumn& k);
+    void UtworzNaglowek(KolumnaListy& k);
     void Przesun(long ile, int nowyRowPos);
     void Odmaluj();
 
@@ -159,7 +159,7 @@ private:
     double punkty_ = 10;
     int cursorMode_ = 3;
     bool tabStop_ = true;
-    std::vector<std::unique_ptr<XbpColumn>> kolumny_;
+    std::vector<std::unique_ptr<KolumnaListy>> kolumny_;
     std::vector<Wiersz> wiersze_;
     int rowPos_ = 1;
     std::function<void()> itemMarked_, itemSelected_, setInputFocus_, killInputFocus_;

@@ -45,11 +45,11 @@ XBPCUSTOMMENU::XBPCUSTOMMENU() : s_(std::make_shared<Stan>()) {}
 
 void XBPCUSTOMMENU::addItem(const std::string& caption, std::function<void()> akcja, int styl, int atrybuty) {
     Stan::Pozycja p;
-    p.separator = styl == XBPMENUBAR_MIS_SEPARATOR;
+    p.separator = styl == PozycjaSeparator;
     p.caption = p.separator ? "" : caption;
     p.akcja = std::move(akcja);
-    p.zaznaczona = (atrybuty & XBPMENUBAR_MIA_CHECKED) != 0;
-    p.wlaczona = (atrybuty & XBPMENUBAR_MIA_DISABLED) == 0;
+    p.zaznaczona = (atrybuty & PozycjaZaznaczona) != 0;
+    p.wlaczona = (atrybuty & PozycjaWylaczona) == 0;
     s_->pozycje.push_back(std::move(p));
 }
 

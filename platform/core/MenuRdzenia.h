@@ -12,9 +12,9 @@
 class Kontrolka;
 
 // The toolkit's style of a separator line and the attributes of an item.
-constexpr int XBPMENUBAR_MIS_SEPARATOR = 4;
-constexpr int XBPMENUBAR_MIA_CHECKED = 8192;
-constexpr int XBPMENUBAR_MIA_DISABLED = 16384;
+constexpr int PozycjaSeparator = 4;
+constexpr int PozycjaZaznaczona = 8192;
+constexpr int PozycjaWylaczona = 16384;
 
 class XBPCUSTOMMENU {
 public:
@@ -22,7 +22,7 @@ public:
     void create() {}
     // {caption, action}: an item without an action goes to itemSelected.
     void addItem(const std::string& caption, std::function<void()> akcja = nullptr, int styl = 0, int atrybuty = 0);
-    void addSeparator() { addItem("", nullptr, XBPMENUBAR_MIS_SEPARATOR, 0); }
+    void addSeparator() { addItem("", nullptr, PozycjaSeparator, 0); }
     void checkItem(int n, bool zaznacz = true);
     void enableItem(int n);
     void disableItem(int n);

@@ -18,6 +18,13 @@ const char* const KluczWlasnejListy = "Software\\Fiskano\\Fiskano 2024\\Ostatnie
 constexpr int NajwiecejWlasnych = 50;
 const xmlChar* X(const char* t) { return reinterpret_cast<const xmlChar*>(t); }
 
+// Single quotes for the shell; a quote inside ends the quoting, is escaped and starts it again.
+std::string CytatPowloki(const std::string& t) {
+    std::string w = "'";
+    for (char c : t) w += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return w + "'";
+}
+
 struct Dokument {
     xmlDocPtr d = nullptr;
     ~Dokument() { if (d) xmlFreeDoc(d); }
@@ -113,7 +120,10 @@ bool DodajDoXbel(const std::string& plik, xmlDocPtr d, const std::string& sciezk
         xmlNodePtr aplikacje = xmlNewChild(meta, bm, X("applications"), nullptr);
         xmlNodePtr ap = xmlNewChild(aplikacje, bm, X("application"), nullptr);
         xmlSetProp(ap, X("name"), X("Fiskano 2024"));
-        xmlSetProp(ap, X("exec"), X("'fiskano %f'"));
+        // The command line that opens the file, with this program's own path; the list keeps it
+        // quoted once more as a whole, as the desktop's bookmark files do.
+        const std::string polecenie = CytatPowloki(SciezkaProgramu()) + " %f";
+        xmlSetProp(ap, X("exec"), X(CytatPowloki(polecenie).c_str()));
         xmlSetProp(ap, X("modified"), X(teraz.c_str()));
         xmlSetProp(ap, X("count"), X("1"));
     }

@@ -5,7 +5,7 @@ PrzyciskGrafika::PrzyciskGrafika(Kontrolka& oParent, PunktOkna aPos, RozmiarOkna
     : XbpStaticScalable(oParent, aPos, aSize), aCaption(caption) {
     oBmpEnabled = BITMAPA(aCaption.first, xSkala);
     oBmpDisabled = BITMAPA(aCaption.second, xSkala);
-    setColorBG(KolorOKodzie(XBPSYSCLR_DIALOGBACKGROUND));
+    setColorBG(KolorOKodzie(KolorTlaDialogu));
     if (oBmpEnabled.SoftwareScaled) skalujObraz(true);
     setCaption(oBmpEnabled);
     ustawWskaznikRaczki();
@@ -51,7 +51,7 @@ PrzyciskPrzezroczystyZIkona::PrzyciskPrzezroczystyZIkona(Kontrolka& oParent, Pun
     }
     Ikona->lbDown = [this] { clicked(); };
     XbpStatic::lbClick = [this] { clicked(); };
-    setColorBG(KolorOKodzie(XBPSYSCLR_TRANSPARENT));
+    setColorBG(KolorOKodzie(KolorPrzezroczysty));
 }
 
 PrzyciskPrzezroczystyZIkona::~PrzyciskPrzezroczystyZIkona() = default;

@@ -151,51 +151,83 @@ void RIBBON::layOut() {
     std::vector<RIBBONSECTION*> sekcje;
     for (auto& t : zakladki_)
         for (auto& s : t->sekcje()) sekcje.push_back(s.get());
+    // The ribbon is made as wide as the desktop; what counts is the part the window shows.
+    int dostepna = w->width();
+    if (QWidget* okno = w->parentWidget()) dostepna = std::min(dostepna, okno->width() - std::max(0, w->x()));
 
+    auto Przycisk = [](RIBBONBUTTON& b) { return static_cast<QToolButton*>(WidgetKontrolki(b.kontrolka())); };
     auto Ustaw = [&](RIBBONSECTION& s, bool kompaktowa) {
         s.kompaktowa_ = kompaktowa;
         for (auto& b : s.przyciski()) {
-            auto* q = static_cast<QToolButton*>(WidgetKontrolki(b->kontrolka()));
+            QToolButton* q = Przycisk(*b);
             bool bezNapisu = kompaktowa || b->name.empty();
             q->setToolButtonStyle(bezNapisu ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
             q->setIconSize(QSize(kompaktowa ? mala : duza, kompaktowa ? mala : duza));
             q->adjustSize();
         }
     };
+    // Tight: a button as wide as its picture or its caption and a small gap, no wider than the
+    // style's own size; then, when even that does not fit, every button narrowed by one factor,
+    // never below its picture.
+    bool ciasno = false;
+    double skala = 1;
+    int dodatek = 0; // what is left of the width, shared out among the tight buttons
+    auto SzerokoscPrzycisku = [&](RIBBONBUTTON& b) {
+        QToolButton* q = Przycisk(b);
+        const int naturalna = q->sizeHint().width();
+        if (!ciasno) return naturalna;
+        const int napis = q->toolButtonStyle() == Qt::ToolButtonIconOnly ? 0 : q->fontMetrics().horizontalAdvance(q->text());
+        const int ikona = q->iconSize().width() + 6;
+        const int ciasna = std::min(naturalna, std::max(ikona, napis + 6) + dodatek);
+        return std::max(ikona, static_cast<int>(ciasna * skala));
+    };
     auto Szerokosc = [&](const RIBBONSECTION& s, size_t i) {
         int suma = 0;
-        for (auto& b : s.przyciski()) suma += WidgetKontrolki(b->kontrolka())->sizeHint().width();
+        for (auto& b : s.przyciski()) suma += SzerokoscPrzycisku(*b);
         int podpis = widok_->podpisy[i]->sizeHint().width();
-        return std::max(suma, podpis) + 2 * Margines;
+        return std::max(suma, podpis) + 2 * (ciasno ? 2 : Margines);
     };
-
-    for (auto* s : sekcje) Ustaw(*s, false);
     auto Razem = [&] {
         int r = 0;
         for (size_t i = 0; i < sekcje.size(); ++i) r += Szerokosc(*sekcje[i], i);
         return r;
     };
+
+    for (auto* s : sekcje) Ustaw(*s, false);
+    if (Razem() > dostepna) ciasno = true;
     // Shrink from the right, one compactable section at a time, until the sections fit.
-    for (size_t i = sekcje.size(); i-- > 0 && Razem() > w->width();)
+    for (size_t i = sekcje.size(); i-- > 0 && Razem() > dostepna;)
         if (sekcje[i]->compactable.value_or(false)) Ustaw(*sekcje[i], true);
+    for (int proba = 0; proba < 20 && Razem() > dostepna; ++proba) skala *= 0.95;
+    if (ciasno && skala == 1) {
+        int przyciskow = 0;
+        for (auto* s : sekcje) przyciskow += static_cast<int>(s->przyciski().size());
+        if (przyciskow > 0) dodatek = std::max(0, dostepna - Razem() - 1) / przyciskow;
+    }
 
     WidgetWstazki* widget = widok_->widget;
     widget->granice.clear();
     int x = 0;
+    const int margines = ciasno ? 2 : Margines;
     const int wysokoscPrzyciskow = w->height() - WysokoscPodpisu - Margines;
     for (size_t i = 0; i < sekcje.size(); ++i) {
         int szer = Szerokosc(*sekcje[i], i);
-        int bx = x + Margines;
+        int suma = 0;
+        for (auto& b : sekcje[i]->przyciski()) suma += SzerokoscPrzycisku(*b);
+        // Buttons centred in a section that its caption makes wider.
+        int bx = x + margines + (szer - 2 * margines - suma) / 2;
         for (auto& b : sekcje[i]->przyciski()) {
             QWidget* q = WidgetKontrolki(b->kontrolka());
+            const int bw = SzerokoscPrzycisku(*b);
             int h = std::min(q->sizeHint().height(), wysokoscPrzyciskow);
-            q->setGeometry(bx, Margines + (wysokoscPrzyciskow - h) / 2, q->sizeHint().width(), h);
-            bx += q->sizeHint().width();
+            q->setGeometry(bx, Margines + (wysokoscPrzyciskow - h) / 2, bw, h);
+            bx += bw;
         }
         widok_->podpisy[i]->setGeometry(x, w->height() - WysokoscPodpisu - 2, szer, WysokoscPodpisu);
         x += szer;
         widget->granice.push_back(x);
     }
+    zajete_ = x;
     widget->update();
 }
 

@@ -87,8 +87,12 @@ public:
     // Makes the buttons on screen; once.
     void create();
     bool utworzona() const { return utworzona_; }
-    // Arranges the sections in the width; compactable sections shrink when it runs out.
+    // Arranges the sections in the width the window shows of the ribbon: when it runs out, the
+    // buttons and gaps tighten first, then compactable sections shrink to pictures from the
+    // right, and last every button narrows, never below its picture.
     void layOut();
+    // The width the sections take after the last layOut, in pixels.
+    int zajetaSzerokosc() const { return zajete_; }
     // Checks every enabling condition and repaints what changed.
     void odswiez();
     // A button by its caption (the first), or nullptr.
@@ -97,6 +101,7 @@ public:
 private:
     std::vector<std::unique_ptr<RIBBONTAB>> zakladki_;
     bool utworzona_ = false;
+    int zajete_ = 0;
     struct Widok;
     std::unique_ptr<Widok> widok_;
 };

@@ -261,13 +261,34 @@ RozmiarPapieru DRUKARKAPAPERSIZE() {
 }
 
 namespace {
-RozmiarPapieru poleWydruku = PapierA4;
-}
+ObszarWydruku obszarWydruku;
+bool papierObrocony = false;
+
+RozmiarPapieru Obrocony(const RozmiarPapieru& p) { return {p[1], p[0], p[3], p[2], p[5], p[4]}; }
+} // namespace
 
 void PRZYGOTUJPOLEWYDRUKU(const RozmiarPapieru& aPole, int nOrientacja, double nPX, double nPY, bool, bool, bool) {
-    poleWydruku = aPole;
+    papierObrocony = nOrientacja == 2 && aPole[0] < aPole[1];
+    const RozmiarPapieru p = papierObrocony ? Obrocony(aPole) : aPole;
+    nPX = nPX > 0 ? nPX : 2110;
+    nPY = nPY > 0 ? nPY : 2960;
+    // The job's units start at the printable area's corner.
+    const double szer = p[4] - p[2], wys = p[5] - p[3];
+    const double skala = std::max(0.0, std::min(szer / nPX, wys / nPY));
+    obszarWydruku = {p, {0, wys - nPY * skala, nPX * skala, wys}};
     DrukarkaPX = nPX;
     DrukarkaPY = nPY;
+}
+
+ObszarWydruku ObszarPolaWydruku() { return obszarWydruku; }
+
+void ZapomnijDrukarke() {
+    if (PrzestrzenDruku == urzadzenieDrukarki.get()) PrzestrzenDruku = nullptr;
+    if (oDruk == urzadzenieDrukarki.get()) oDruk = nullptr;
+    urzadzenieDrukarki.reset();
+    Drukarka = nullptr;
+    wybranoDrukarke = false;
+    oDruk = nullptr;
 }
 
 void DRUKROZPOCZNIJ() {
@@ -292,7 +313,7 @@ UrzadzenieWydruku* UrzadzenieZ(PowierzchniaRysunku* oPS) {
 
 // The area's corner as the paper has it, so sheets keep the printer's margins when asked to.
 void NowyArkuszZadania(UrzadzenieWydruku* u) {
-    const RozmiarPapieru& p = u->wybor.aPapier;
+    const RozmiarPapieru p = papierObrocony ? Obrocony(u->wybor.aPapier) : u->wybor.aPapier;
     double dx = IgnorujOgraniczeniaDrukarki ? 0 : p[2];
     double dy = IgnorujOgraniczeniaDrukarki ? 0 : p[3];
     u->NowyArkusz(p[0], p[1], dx, dy);

@@ -144,9 +144,20 @@ bool WYBORDRUKARKI(bool lBezPytania = false, bool lZPodgladem = true, bool lZZak
 std::string PlikPdfZNazwy(const std::string& cNazwa);
 // The paper and its printable area of the chosen output.
 RozmiarPapieru DRUKARKAPAPERSIZE();
-// Fits a page of nPX by nPY units into the area: the units of free-form printouts.
+// Fits a page of nPX by nPY units into the area, keeping its proportions, at the area's top left:
+// the units of free-form printouts. Orientation 2 (landscape) on portrait paper turns the paper,
+// and the job's sheets with it; orientation 1 takes the paper as chosen.
 void PRZYGOTUJPOLEWYDRUKU(const RozmiarPapieru& aPole, int nOrientacja, double nPX, double nPY,
                           bool l1 = false, bool l2 = true, bool l3 = true);
+// What PRZYGOTUJPOLEWYDRUKU settled on: the paper (turned when it turned it) and the page's place
+// in the job's units.
+struct ObszarWydruku {
+    RozmiarPapieru aPapier = PapierA4;
+    ProstokatUrz widok{0, 0, 2100, 2970};
+};
+ObszarWydruku ObszarPolaWydruku();
+// Drops the printer last chosen: the next choice asks again. Clears Drukarka and oDruk.
+void ZapomnijDrukarke();
 void DRUKROZPOCZNIJ();
 void DRUKZAKONCZ();
 // The surface of the job's pages on the device, page size and viewport in 0.1 mm.

@@ -122,15 +122,11 @@ bool WYDRUK::Rozpocznij(int nOrientacja, double nPX, double nPY, bool lBezPytani
             Aktywny = false;
             return false;
         }
-        RozmiarPapieru p = DRUKARKAPAPERSIZE();
-        // The printout's page keeps its proportions inside the printable area, at its top left.
-        double szer = p[4] - p[2], wys = p[5] - p[3];
-        double skala = std::min(szer / nPX_, wys / nPY_);
-        double x0 = IgnorujOgraniczeniaDrukarki ? p[2] : 0, y0 = IgnorujOgraniczeniaDrukarki ? p[3] : 0;
-        widok_ = {x0, y0 + wys - nPY_ * skala, x0 + nPX_ * skala, y0 + wys};
-        PRZYGOTUJPOLEWYDRUKU(p, nOrientacja, nPX_, nPY_);
+        PRZYGOTUJPOLEWYDRUKU(DRUKARKAPAPERSIZE(), nOrientacja, nPX_, nPY_);
+        const ObszarWydruku o = ObszarPolaWydruku();
+        widok_ = o.widok;
         DRUKROZPOCZNIJ();
-        UtworzPrzestrzenDruku(UrzadzenieZadania(), p[0], p[1]);
+        UtworzPrzestrzenDruku(UrzadzenieZadania(), o.aPapier[0], o.aPapier[1]);
         UstawMapowanie();
         Aktywny = true;
         return true;

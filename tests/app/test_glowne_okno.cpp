@@ -212,3 +212,33 @@ TEST(OknoGlowne, SponsorIWyszukiwarkaOtwierajaStrony) {
     EXPECT_EQ(strony[0], "https://example.org/fundacja");
     EXPECT_NE(strony[1].find("/pp/wyszukiwarki/wyszukiwarka-opp"), std::string::npos);
 }
+
+// The ribbon is made once, as wide as the window or the desktop; in whatever width the window
+// then shows, every button of the four sections lies inside it with at least its picture.
+TEST(OknoGlowne, WstazkaMiesciSieWOknie) {
+    auto o = std::make_unique<Okno>();
+    o->create(false);
+    o->setSize({1600, 768});
+    o->show();
+    PrzetworzZdarzenia();
+    ASSERT_TRUE(o->oRibbon);
+    for (int szerokosc : {1600, 1024, 900, 800}) {
+        SCOPED_TRACE(szerokosc);
+        o->setSize({szerokosc, 768});
+        PrzetworzZdarzenia();
+        const int okno = o->currentSize().szerokosc;
+        ASSERT_EQ(okno, szerokosc);
+        EXPECT_LE(o->oRibbon->zajetaSzerokosc(), okno);
+        for (const auto& s : o->oRibbon->zakladki()[0]->sekcje())
+            for (const auto& b : s->przyciski()) {
+                Kontrolka& k = b->kontrolka();
+                EXPECT_TRUE(k.isVisible()) << b->name;
+                EXPECT_LE(k.currentPos().x + k.currentSize().szerokosc, okno) << b->name;
+                EXPECT_GE(k.currentSize().szerokosc, 24) << b->name;
+            }
+        // At 1024 pixels tighter buttons and gaps are enough: the captions stay under the pictures.
+        if (szerokosc >= 1024) {
+            EXPECT_FALSE(o->oRibbon->zakladki()[0]->sekcje()[1]->skompaktowana());
+        }
+    }
+}

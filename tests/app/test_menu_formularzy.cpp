@@ -88,7 +88,7 @@ TEST(MenuFormularzy, WybranyWezelOtwieraFormularz) {
         d.menu.zaznacz(p.wezel == d.pit37.get() ? *d.grupa38 : *d.pit37);
     }
     // A node that is not the form's kind is ignored.
-    auto obcy = std::make_shared<XbpTreeViewItem>();
+    auto obcy = std::make_shared<ElementDrzewa>();
     obcy->caption = "inny";
     d.menu.rootItem().addItem(obcy);
     d.menu.wlacz();

@@ -6,6 +6,7 @@
 #include "app/globalne/ZmienneProgramu.h"
 #include "platform/runtime/FormatDaty.h"
 #include "platform/testing/DialogiTestowe.h"
+#include "platform/testing/DrukowanieTestowe.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -156,4 +157,30 @@ TEST(MenuOpcji, WyczyscFormularzePytaNajpierw) {
             EXPECT_TRUE(Polecenia(u.wywolania).empty());
         }
     }
+}
+
+// Dropping the cached printer makes the next print ask for the printer again; with no printer
+// object yet it only clears the globals.
+TEST(FunkcjePubliczne, ZmianaDrukarkiPytaOdNowa) {
+    oDruk = nullptr;
+    ZMIANADRUKARKAKORZYSTAJZPRINTER();
+    EXPECT_EQ(Drukarka, nullptr);
+    EXPECT_EQ(oDruk, nullptr);
+    DRUKARKAINIT();
+    WyborWydruku w;
+    w.rodzaj = RodzajWyjscia::Drukarka;
+    w.cDrukarka = "biuro";
+    DrukowanieTestu().Wybierz(w);
+    ASSERT_TRUE(WYBORDRUKARKI(false));
+    ASSERT_TRUE(WYBORDRUKARKI(true)) << "the printer chosen is taken without a question";
+    EXPECT_EQ(DrukowanieTestu().LiczbaPytan(), 1);
+    EXPECT_EQ(oDruk, Drukarka);
+    ZMIANADRUKARKAKORZYSTAJZPRINTER();
+    EXPECT_EQ(Drukarka, nullptr);
+    EXPECT_EQ(oDruk, nullptr);
+    DrukowanieTestu().Wybierz(w);
+    EXPECT_TRUE(WYBORDRUKARKI(true));
+    EXPECT_EQ(DrukowanieTestu().LiczbaPytan(), 2);
+    EXPECT_NE(Drukarka, nullptr);
+    oDruk = nullptr;
 }

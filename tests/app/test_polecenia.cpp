@@ -148,6 +148,11 @@ TEST_F(Polecenia, ZapisDodajeDoListyPulpituLubWlasnej) {
     EXPECT_EQ(OstatniePliki(".pit"), (std::vector<std::string>{b}));
     EXPECT_EQ(OstatniePliki(".png"), (std::vector<std::string>{inny}));
     EXPECT_NE(CzytajPlik(PlikListyOstatnich())->find("application/x-fiskano-pit"), std::string::npos);
+    // The entry opens the set with this program, by its own path, quoted as the desktop list
+    // quotes a command line.
+    EXPECT_NE(CzytajPlik(PlikListyOstatnich())->find("exec=\"''\\''" + SciezkaProgramu() + "'\\'' %f'\""),
+              std::string::npos)
+        << *CzytajPlik(PlikListyOstatnich());
 
     // A damaged desktop list is left as it is.
     ZapiszPlik(PlikListyOstatnich(), "<xbel><bookmark");
@@ -223,14 +228,23 @@ TEST_F(Polecenia, KorektaPrzerwanaNicNieZmienia) {
         DialogiTestu().Wyczysc();
         UstawZestawienie(p.zestaw, true);
         static std::string plik;
+        static std::vector<std::string> zapisane;
         plik = "/dom/zestaw.pit";
+        zapisane.clear();
         RejestrujAkcje("Serializator:plik", [](const Tablica&) { return Wartosc(plik); });
+        // As the set-file service does it: the name chosen in the dialog is offered to the
+        // caller's check before anything is written.
         RejestrujAkcje("Serializator:ZapiszJako", [p](const Tablica& a) {
-            if (p.zapisJako && !p.tenSamPlik) plik = a[0].Tekst();
-            return Wartosc(p.zapisJako);
+            if (!p.zapisJako) return Wartosc(false);
+            const std::string wybrany = p.tenSamPlik ? plik : a[0].Tekst();
+            if (a.size() > 2 && a[2].JestBlok() && !a[2].Wykonaj({Wartosc(wybrany)}).Logiczna()) return Wartosc(false);
+            zapisane.push_back(wybrany);
+            plik = wybrany;
+            return Wartosc(true);
         });
         if (p.odpowiedzi) DialogiTestu().Odpowiedz(p.odpowiedzi == 2);
         EXPECT_FALSE(o->Korekta()) << p.opis;
+        EXPECT_TRUE(zapisane.empty()) << p.opis;
         for (auto& w : Wywolania()) EXPECT_EQ(w.find("oAktywneZestawienie:Usun"), std::string::npos) << p.opis;
         auto teksty = DialogiTestu().Teksty(RodzajDialogu::Niepowodzenie);
         if (p.niepowodzenie) EXPECT_EQ(teksty, (std::vector<std::string>{p.niepowodzenie})) << p.opis;

@@ -231,10 +231,16 @@ TEST(PrzegladarkaKlawisze, KlawiszeWyszukiwania) {
 
 TEST_F(Przegladarka, BrakujacaLubUszkodzonaTabela) {
     ZapiszPlik(PolaczSciezke(katalog, "USZK.DBF"), "to nie jest tabela");
+    // A header that claims millions of records the file does not hold.
+    std::string miliony = *CzytajPlik(PolaczSciezke(katalog, "KODUS.DBF"));
+    miliony[6] = static_cast<char>(0x80);
+    ZapiszPlik(PolaczSciezke(katalog, "MILIONY.DBF"), miliony);
     const struct {
         const char* tabela;
         const char* fragment;
-    } przypadki[] = {{"BRAK", "Nie znaleziono tabeli BRAK."}, {"USZK", "Tabela USZK jest uszkodzona"}};
+    } przypadki[] = {{"BRAK", "Nie znaleziono tabeli BRAK."},
+                     {"USZK", "Tabela USZK jest uszkodzona"},
+                     {"MILIONY", "Tabela MILIONY jest uszkodzona lub nie można jej otworzyć. Lista pozostanie pusta."}};
     for (const auto& p : przypadki) {
         DialogiTestu().Wyczysc();
         auto l = Lista(p.tabela, "NAZWA");

@@ -2,6 +2,7 @@
 
 #include "UslugiTestowe.h"
 #include "app/Start.h"
+#include "platform/print/Wydruk.h"
 #include "platform/runtime/Pliki.h"
 #include "platform/shared/Dialogi.h"
 #include "platform/testing/DialogiTestowe.h"
@@ -52,18 +53,19 @@ TEST(TrybyStartu, BrakUslugiOtwarciaZglaszanyJasno) {
                         KomunikatBrakuUslugi("Serializator:Otworz"));
 }
 
-TEST(TrybyStartu, NazwaPlikuPDF) {
+TEST(TrybyStartu, PlikPdfZNazwy) {
     struct {
         const char* cel;
         const char* pdf;
     } const p[] = {{"/d/zestaw.pit", "/d/zestaw.pdf"}, {"/d/wydruk.pdf", "/d/wydruk.pdf"}, {"/d/W.PDF", "/d/W.PDF"},
                    {"/d/zestaw", "/d/zestaw.pdf"},     {"/d.x/zestaw", "/d.x/zestaw.pdf"}, {"/d/a.b.pit", "/d/a.b.pdf"}};
-    for (const auto& w : p) EXPECT_EQ(NazwaPlikuPDF(w.cel), w.pdf) << w.cel;
+    for (const auto& w : p) EXPECT_EQ(PlikPdfZNazwy(w.cel), w.pdf) << w.cel;
 }
 
 namespace {
-// A set-file service and a printer as the later subsystems will give them: the printer writes the
-// PDF named after the target.
+// A set-file service as the later subsystems will give it, and the set printed through the real
+// print job: the forced PDF target as the program sets it, one page drawn, the file written by
+// the printing library where it names it.
 struct DrukDoPDF {
     UslugiTestowe u;
     Wartosc cel;
@@ -71,13 +73,20 @@ struct DrukDoPDF {
         u.Stala(NazwyUslug::SerializatorOtworz, otwiera);
         u.Dodaj(NazwyUslug::WymusWydrukDoPlikuPDF, [this](const Tablica& a) {
             cel = a.empty() ? Wartosc() : a[0];
+            if (cel.JestTekst()) WymusWydrukDoPlikuPDF = cel.Tekst();
+            else WymusWydrukDoPlikuPDF.reset();
             return Wartosc();
         });
-        u.Dodaj(NazwyUslug::ZestawDrukujWszystkieFormularze, [this, pisze](const Tablica&) {
-            if (pisze && cel.JestTekst()) ZapiszPlik(NazwaPlikuPDF(cel.Tekst()), "%PDF-1.4\n");
+        u.Dodaj(NazwyUslug::ZestawDrukujWszystkieFormularze, [pisze](const Tablica&) {
+            WYDRUK w;
+            if (!pisze || !w.Rozpocznij(1, 2110, 2960, false) || !w.Poczatek()) return Wartosc();
+            w.NastepnaStrona();
+            w.Naglowek("Zestaw", 60);
+            w.Koniec();
             return Wartosc();
         });
     }
+    ~DrukDoPDF() { WymusWydrukDoPlikuPDF.reset(); }
 };
 } // namespace
 
@@ -89,7 +98,7 @@ TEST(TrybPDF, PdfObokZestawuAZestawNietkniety) {
     ASSERT_TRUE(kod);
     EXPECT_EQ(*kod, 0);
     EXPECT_EQ(CzytajPlik(plik), "zawartość zestawu");
-    EXPECT_EQ(CzytajPlik(NazwaPlikuPDF(plik)), "%PDF-1.4\n");
+    EXPECT_EQ(CzytajPlik(PlikPdfZNazwy(plik)).value_or("").substr(0, 5), "%PDF-");
     EXPECT_THAT(d.u.wywolania, ElementsAre("Serializator:Otworz(" + plik + ")", "WymusWydrukDoPlikuPDF(" + plik + ")",
                                            "oAktywneZestawienie:DrukujWszystkieFormularze(.T.)",
                                            "WymusWydrukDoPlikuPDF(NIL)"));
@@ -116,7 +125,7 @@ TEST(TrybPDF, NiepowodzenieKonczySieKodemBledu) {
         bool drukowano = false;
         for (const auto& w : d.u.wywolania) drukowano |= w.rfind("oAktywneZestawienie:Drukuj", 0) == 0;
         EXPECT_EQ(drukowano, p.drukowano);
-        EXPECT_FALSE(PlikIstnieje(NazwaPlikuPDF(plik)));
+        EXPECT_FALSE(PlikIstnieje(PlikPdfZNazwy(plik)));
         EXPECT_EQ(CzytajPlik(plik), "zestaw");
     }
 }

@@ -6,6 +6,7 @@
 #include "app/GlowneOkno.h"
 #include "app/Moduly.h"
 #include "app/PetlaGlowna.h"
+#include "app/Start.h"
 #include "app/globalne/Uslugi.h"
 #include "forms/page/PasekZakladek.h"
 #include "forms/page/WidokOkna.h"
@@ -127,4 +128,34 @@ TEST(WidokStronProgramu, KolkoPrzewijaPionowyPasek) {
     const Formularz& s = *F[1];
     EXPECT_DOUBLE_EQ(s.Y, YZSuwakaPionowego(s.wY, 120, oScrV->RozmiarSuwaka()));
     EXPECT_EQ(RozneOdBufora(s), 0);
+}
+
+// Repainting the open form: every page's change callback with field 0, then the page shown,
+// painted anew; with no form open nothing happens.
+TEST(WidokStronProgramu, OdrysujBiezacyFormularz) {
+    ProgramZFormularzem p;
+    std::vector<std::pair<int, int>> zmiany;
+    std::vector<int> tla;
+    for (int i = 1; i <= 3; ++i) {
+        Formularz& s = *F[static_cast<size_t>(i)];
+        s.Zmiana = [&zmiany](int n, int k, FKGrupaZakladek*, KanwaStrony*) { zmiany.push_back({n, k}); };
+        s.Tlo = [&tla, i, tlo = s.Tlo](Formularz& f) {
+            tla.push_back(i);
+            tlo(f);
+        };
+    }
+    ZFormularz->nastepna();
+    PrzetworzZdarzenia();
+    zmiany.clear();
+    tla.clear();
+    ODRYSUJBIEAZACYFORMULARZ();
+    EXPECT_EQ(zmiany, (std::vector<std::pair<int, int>>{{1, 0}, {2, 0}, {3, 0}}));
+    EXPECT_EQ(tla, std::vector<int>{2});
+    EXPECT_EQ(RozneOdBufora(*F[2]), 0);
+    ZakonczenieFormularza();
+    zmiany.clear();
+    tla.clear();
+    ODRYSUJBIEAZACYFORMULARZ();
+    EXPECT_TRUE(zmiany.empty());
+    EXPECT_TRUE(tla.empty());
 }

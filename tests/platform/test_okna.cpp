@@ -1,5 +1,6 @@
 #include "platform/core/Drzewo.h"
 #include "platform/core/DpiSkala.h"
+#include "platform/core/KontrolkiWidoku.h"
 #include "platform/core/MenuRdzenia.h"
 #include "platform/core/Wstazka.h"
 #include "platform/gui/Aplikacja.h"
@@ -37,8 +38,8 @@ TEST(MenuRdzenia, NumeracjaSeparatoryZaznaczeniaIWylaczone) {
     m.addItem("~Pierwsza", [&] { zdarzenia.push_back("akcja 1"); });
     m.addSeparator();
     m.addItem("Druga");
-    m.addItem("Trzecia", nullptr, 0, XBPMENUBAR_MIA_CHECKED);
-    m.addItem("Czwarta", nullptr, 0, XBPMENUBAR_MIA_DISABLED);
+    m.addItem("Trzecia", nullptr, 0, PozycjaZaznaczona);
+    m.addItem("Czwarta", nullptr, 0, PozycjaWylaczona);
     m.itemSelected = [&](int n) { zdarzenia.push_back("wybrana " + std::to_string(n)); };
     ASSERT_EQ(m.numItems(), 5);
     EXPECT_TRUE(m.isSeparator(2));
@@ -84,9 +85,9 @@ TEST(Drzewo, DodawanieUsuwanieIZaznaczenie) {
     XbpDialogScalable okno({0, 0}, {300, 300});
     XbpTreeViewScalable drzewo(okno, {0, 0}, {200, 300});
     std::vector<std::string> zaznaczone;
-    drzewo.itemMarked = [&](XbpTreeViewItem& e) { zaznaczone.push_back(e.caption); };
+    drzewo.itemMarked = [&](ElementDrzewa& e) { zaznaczone.push_back(e.caption); };
     auto Element = [](const char* c) {
-        auto e = std::make_shared<XbpTreeViewItem>();
+        auto e = std::make_shared<ElementDrzewa>();
         e->caption = c;
         e->image = 4;
         return e;
@@ -106,7 +107,7 @@ TEST(Drzewo, DodawanieUsuwanieIZaznaczenie) {
     EXPECT_EQ(drzewo.zaznaczony(), zal.get());
     EXPECT_EQ(zaznaczone, (std::vector<std::string>{"PIT/B"}));
 
-    std::weak_ptr<XbpTreeViewItem> slabyZal = zal;
+    std::weak_ptr<ElementDrzewa> slabyZal = zal;
     zal.reset();
     drzewo.rootItem().delItem(*grupa);
     EXPECT_TRUE(drzewo.rootItem().getChildItems().empty());
@@ -116,7 +117,8 @@ TEST(Drzewo, DodawanieUsuwanieIZaznaczenie) {
 }
 
 TEST(Wstazka, WarunkiKlikniecieIKompaktowanie) {
-    XbpDialogScalable okno({0, 0}, {400, 200});
+    // The window as wide as the ribbon: what the window shows of it is all of it.
+    XbpDialogScalable okno({0, 0}, {2000, 200});
     RIBBON wstazka(okno, {0, 100}, {2000, 100});
     RIBBONTAB& t = wstazka.nowaZakladka();
     RIBBONSECTION& s1 = t.nowaSekcja();
@@ -155,4 +157,26 @@ TEST(Wstazka, WarunkiKlikniecieIKompaktowanie) {
     wstazka.layOut();
     EXPECT_TRUE(s2.skompaktowana());
     EXPECT_FALSE(s1.skompaktowana()) << "a section left at the default never shrinks";
+}
+
+// Without the focus the marked item shows only when the tree keeps its selection visible, and
+// then as the focused tree shows it.
+TEST(Drzewo, ZaznaczenieWidoczneBezFokusu) {
+    for (bool zawsze : {false, true}) {
+        SCOPED_TRACE(zawsze);
+        XbpDialogScalable okno({0, 0}, {300, 300});
+        XbpTreeViewScalable drzewo(okno, {0, 0}, {200, 300});
+        drzewo.alwaysShowSelection(zawsze);
+        auto e = std::make_shared<ElementDrzewa>();
+        e->caption = "PIT-37";
+        drzewo.rootItem().addItem(e);
+        auto inny = std::make_shared<ElementDrzewa>();
+        inny->caption = "PIT/O";
+        drzewo.rootItem().addItem(inny);
+        const ObrazKontrolki przed = ZrzutKontrolki(drzewo);
+        drzewo.zaznacz(*e);
+        const ObrazKontrolki po = ZrzutKontrolki(drzewo);
+        EXPECT_FALSE(drzewo.hasInputFocus());
+        EXPECT_EQ(przed.piksele != po.piksele, zawsze);
+    }
 }

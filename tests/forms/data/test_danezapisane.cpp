@@ -95,7 +95,7 @@ TEST(DaneZapisane, ImportListyPustejIUcietej) {
     odczyt.Dane(ucieta.Dane());
     fd.ImportujZ(odczyt);
     EXPECT_EQ(fd.Pole(2), "nowe");
-    EXPECT_EQ(fd.Pole(1), "") << "the triple cut short reads as an empty text";
+    EXPECT_EQ(fd.Pole(1), "a") << "the triple cut short leaves the value it did not reach";
     EXPECT_FALSE(odczyt.CzyCosDoCzytania());
 }
 

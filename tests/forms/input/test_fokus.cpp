@@ -175,3 +175,51 @@ TEST(Fokus, ZatwierdzenieEdytowanegoPolaPrzedZapisem) {
     EXPECT_THAT(DialogiTestu().Teksty(RodzajDialogu::Niepowodzenie), ElementsAre("Wartość nieprawidłowa"));
     EXPECT_EQ(s.aktPole, P1::Data);
 }
+
+// A refused value in the field being edited never reaches the form, however the editing ends:
+// ending the form and leaving the page put the last accepted text back silently, saving stops
+// with the message and leaves the field as typed.
+TEST(Fokus, OdrzuconaWartoscNieTrafiaDoDanych) {
+    struct {
+        const char* nazwa;
+        std::function<void(FormularzWejscia&)> koniec;
+        bool komunikat;
+        const char* tekstPola;
+    } przypadki[] = {
+        {"koniec formularza", [](FormularzWejscia&) { ZakonczenieFormularza(); }, false, "05052024"},
+        {"utrata fokusu", [](FormularzWejscia& fw) { fw.grupa.ustawAktywna(fw.grupa.zakladka(2)); }, false, "05052024"},
+        {"zapis", [](FormularzWejscia&) { EXPECT_FALSE(ZatwierdzEdytowanePole()); }, true, "31022024"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        FormularzWejscia fw;
+        fw.Klik(1, fw.Srodek(1, P1::Data));
+        fw.Pisz("05052024");
+        fw.Klawisz("Tab");
+        ASSERT_EQ(fw.dane->Pole(5), "05052024");
+        fw.Klik(1, fw.Srodek(1, P1::Data));
+        fw.Klawisz("Home");
+        fw.Pisz("31022024");
+        DialogiTestu().Wyczysc();
+        fw.zmiany.clear();
+        p.koniec(fw);
+        EXPECT_EQ(fw.dane->Pole(5), "05052024");
+        EXPECT_EQ(fw.Pole(1, P1::Data).tresc, p.tekstPola);
+        EXPECT_EQ(DialogiTestu().Teksty(RodzajDialogu::Niepowodzenie).size(), p.komunikat ? 1u : 0u);
+        DialogiTestu().Wyczysc();
+    }
+}
+
+// Ending the form commits the shown page's active field only; a page with none commits nothing.
+TEST(Fokus, KoniecFormularzaZatwierdzaTylkoPokazanePole) {
+    FormularzWejscia fw;
+    fw.Klik(1, fw.Srodek(1, P1::Kwota1));
+    fw.Pisz("12");
+    fw.Strona(2).aktPole = 2;
+    fw.zmiany.clear();
+    fw.obliczenia.clear();
+    ZakonczenieFormularza();
+    EXPECT_THAT(fw.zmiany, ElementsAre(std::pair<int, int>{1, P1::Kwota1}));
+    EXPECT_THAT(fw.obliczenia, ElementsAre(2)) << "one position taken, not the whole form";
+    EXPECT_EQ(fw.dane->Pole(2), "12.00");
+}

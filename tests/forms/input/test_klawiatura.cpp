@@ -3,6 +3,7 @@
 
 #include "PomocWejscia.h"
 
+#include "platform/gui/Schowek.h"
 #include "platform/testing/DialogiTestowe.h"
 
 #include <gmock/gmock.h>
@@ -261,14 +262,20 @@ struct ArkuszTestowy {
     }
     int wejsciowe = 0;
 };
+
+// The first amount of page 1 fed by a sheet of kind 3, entered.
+Formularz& PoleZArkuszem(FormularzWejscia& fw) {
+    Formularz& s = fw.Strona(1);
+    fw.Pole(1, P1::Kwota1).sumator = 3;
+    Zaznacz(s, P1::Kwota1, &fw.grupa, fw.grupa.zakladka(1));
+    return s;
+}
 } // namespace
 
 TEST(Klawiatura, ArkuszSumujacy) {
     FormularzWejscia fw;
     ArkuszTestowy at(fw);
-    Formularz& s = fw.Strona(1);
-    fw.Pole(1, P1::Kwota1).sumator = 3;
-    Zaznacz(s, P1::Kwota1, &fw.grupa, fw.grupa.zakladka(1));
+    Formularz& s = PoleZArkuszem(fw);
     fw.Klawisz("Enter");
     ASSERT_EQ(at.otwarcia, 1) << "Enter otwiera arkusz zamiast przejść dalej";
     EXPECT_TRUE(s.AktSum);
@@ -299,4 +306,33 @@ TEST(Klawiatura, ArkuszSumujacy) {
     fw.Klawisz("Tab");
     EXPECT_EQ(at.zamkniecia, 2) << "z ostatniej komórki naprzód zamyka";
     EXPECT_EQ(fw.Pole(1, P1::Kwota1).tresc, "3.00");
+}
+
+// A field that takes no typing takes nothing else that would change its text.
+TEST(Klawiatura, ZablokowanePoleNieZmieniaTekstu) {
+    FormularzWejscia fw;
+    for (const char* klawisz : {"x", "Enter", "Ctrl+Enter", "Ctrl+V", "Shift+Insert", "Backspace", "Delete"}) {
+        SCOPED_TRACE(klawisz);
+        CPole& p = PoleDoEdycji(fw, PoleTekst, 100, "ab", 2, false, {1500, 300});
+        p.editable = false;
+        TekstDoSchowka("wklejone");
+        fw.Klawisz(klawisz);
+        EXPECT_EQ(p.tresc, "ab");
+        EXPECT_EQ(fw.Strona(1).aktPole, 1);
+    }
+}
+
+// Paste into a field fed by a summing sheet opens the sheet, as typing does; the text is not taken.
+TEST(Klawiatura, WklejenieDoPolaZArkuszem) {
+    FormularzWejscia fw;
+    ArkuszTestowy at(fw);
+    Formularz& s = PoleZArkuszem(fw);
+    TekstDoSchowka("55");
+    fw.Klawisz("Ctrl+V");
+    EXPECT_EQ(at.otwarcia, 1);
+    EXPECT_TRUE(s.AktSum);
+    EXPECT_EQ(fw.Pole(1, P1::Kwota1).tresc, "");
+    EXPECT_EQ(fw.dane->Pole(2), "");
+    fw.Klawisz("Esc");
+    EXPECT_FALSE(s.AktSum);
 }

@@ -23,7 +23,8 @@ TEST(Schowek, KopiujIWklej) {
         {"tekst: przycięty do długości", PoleTekst, 5, true, "abcdefgh", "abcde"},
         {"tekst: łamania na spacje", PoleTekst, 40, true, "Żółta\r\nłódź", "Żółta łódź"},
         {"pole zablokowane: bez zmian", PoleTekst, 40, false, "nowy", "stary"},
-        {"kwota ze znakiem", PoleKwotaZeZnakiem, -1.0, true, "-12-3", "-123"},
+        {"kwota ze znakiem", PoleKwotaZeZnakiem, -1.0, true, "-12-3", "-123.00"},
+        {"kwota naprawiona jak wpisana", PoleKwota, -1.0, true, "12.345", "12.35"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);

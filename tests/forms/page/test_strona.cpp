@@ -277,11 +277,11 @@ TEST(CyklZycia, OtwarcieIZakonczenie) {
     int zakonczenia = 0;
     ZakonczIZapiszForm = [&] { ++zakonczenia; };
     o.Strona(2).aktPole = 2;
-    // Ending commits the field being edited on every page, once.
+    // Ending commits only the active field of the page shown; page 1, shown, has none.
     ZakonczenieFormularza();
     ZakonczenieFormularza();
     EXPECT_EQ(zakonczenia, 1);
-    EXPECT_EQ(o.zmiany, (std::vector<std::pair<int, int>>{{1, 0}, {2, 2}}));
+    EXPECT_TRUE(o.zmiany.empty());
     EXPECT_FALSE(JestFormularz);
     EXPECT_EQ(oPSForm, nullptr);
 }

@@ -104,8 +104,31 @@ TEST(Widok, GeometriaSuwakowIWidoku) {
     EXPECT_NEAR(ObliczFormSkala(1, 1280) * 1123, 1347.6, 1e-9);
 }
 
+// The bars' commands as they arrive from the bars: a page step, the end of a drag and the release
+// after an arrow or groove click show the page where the bar now stands; a single arrow step,
+// the drag itself and the track do not.
 TEST(Widok, PoleceniaPrzewijania) {
-    for (int n = 0; n <= 8; ++n) EXPECT_EQ(PolecenieOdswieza(n), n == 3 || n == 4 || n == 6 || n == 7) << n;
+    OtwartyFormularz o;
+    o.Zbuduj(1);
+    o.grupa.rozmiar = {400, 300}; // smaller than the page both ways: both bars move
+    Formularz& s = o.Strona(1);
+    s.Aktywuj(&o.grupa, o.grupa.zakladka(1));
+    ASSERT_TRUE(oScrH && oScrV && oScrH->scroll && oScrV->scroll);
+    const struct {
+        int polecenie;
+        bool pokazuje;
+    } przypadki[] = {{1, false}, {2, false}, {3, true}, {4, true}, {5, false}, {6, true}, {7, true}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.polecenie);
+        s.X = s.Y = -1;
+        oScrH->setData(40);
+        oScrH->scroll(40, p.polecenie);
+        EXPECT_EQ(s.X == 40, p.pokazuje);
+        s.X = s.Y = -1;
+        oScrV->setData(30);
+        oScrV->scroll(30, p.polecenie);
+        EXPECT_EQ(s.Y == YZSuwakaPionowego(s.wY, 30, oScrV->RozmiarSuwaka()), p.pokazuje);
+    }
 }
 
 // ---- the strip without windows: pages and navigation

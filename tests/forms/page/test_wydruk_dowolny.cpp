@@ -89,3 +89,37 @@ TEST(WydrukDowolny, NaDrukarkeIAnulowanie) {
     EXPECT_FALSE(anulowany.Poczatek());
     EXPECT_EQ(DrukowanieTestu().Wyslane().size(), 1u);
 }
+
+// The area the library fits the page into is the one the job draws in; a landscape printout on
+// portrait paper turns the sheet, so the page is not shrunk into the portrait width.
+TEST(WydrukDowolny, PoleWydrukuIOrientacja) {
+    struct {
+        int orientacja;
+        double px, py;
+        bool poziomy;
+    } const przypadki[] = {{1, 2110, 2960, false}, {2, 2960, 2110, true}};
+    const std::string katalog = KatalogTymczasowyTestu();
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.orientacja);
+        WymusWydrukDoPlikuPDF = katalog + "/wydruk.pdf";
+        WYDRUK w;
+        ASSERT_TRUE(w.Rozpocznij(p.orientacja, p.px, p.py, false));
+        const ObszarWydruku o = ObszarPolaWydruku();
+        EXPECT_EQ(o.aPapier[0] > o.aPapier[1], p.poziomy);
+        const double szer = o.widok.x2 - o.widok.x1, wys = o.widok.y2 - o.widok.y1;
+        EXPECT_NEAR(szer / wys, p.px / p.py, 1e-9) << "proportions kept";
+        EXPECT_LE(szer, o.aPapier[4] - o.aPapier[2] + 1e-9);
+        EXPECT_LE(wys, o.aPapier[5] - o.aPapier[3] + 1e-9);
+        EXPECT_GT(std::max(szer, wys), 2900) << "the page's long side along the paper's";
+        ASSERT_TRUE(w.Poczatek());
+        w.NastepnaStrona();
+        DRUKUJLINIA(PrzestrzenDruku, {0, 0}, {p.px, p.py});
+        ASSERT_NE(UrzadzenieDoPodgladu, nullptr);
+        const auto& arkusze = UrzadzenieDoPodgladu->Arkusze();
+        ASSERT_EQ(arkusze.size(), 1u);
+        EXPECT_EQ(arkusze[0].szerokosc > arkusze[0].wysokosc, p.poziomy);
+        w.Koniec();
+        WymusWydrukDoPlikuPDF.reset();
+        EXPECT_TRUE(PlikIstnieje(katalog + "/wydruk.pdf"));
+    }
+}
