@@ -98,4 +98,5 @@ void ZarejestrujModulyProgramu() {
     RejestrujOknoGlowne();
     ZarejestrujStronyIDruk();
     ZarejestrujWidokStron();
+    ZarejestrujFormularzeProgramu();
 }
