@@ -1,8 +1,10 @@
 # With clang++ on the machine, the fuzz targets are built in a build of their own (build/fuzz,
 # clang with libFuzzer and AddressSanitizer), and each runs once over its seed corpus as a test.
 # Without clang nothing of this is built; the corpus test of the normal build still runs.
+# It adds about a tenth to a fresh build; -DFISKANO_FUZZ_OBOK=OFF leaves it out.
+option(FISKANO_FUZZ_OBOK "Build the fuzz targets beside a normal build when clang++ is there" ON)
 find_program(FISKANO_CLANGXX clang++)
-if(FISKANO_CLANGXX AND NOT FISKANO_FUZZ)
+if(FISKANO_FUZZ_OBOK AND FISKANO_CLANGXX AND NOT FISKANO_FUZZ)
   include(ExternalProject)
   ExternalProject_Add(fiskano_fuzz
     SOURCE_DIR ${PROJECT_SOURCE_DIR}
