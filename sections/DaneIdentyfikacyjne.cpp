@@ -53,6 +53,14 @@ void PolaWiersza(Formularz& f, const Wiersz& w, double nY, int& nPole, bool lSze
     }
 }
 
+// The identification row's fields: 75 down to the fields, then the row's 80 in all.
+void PolaIdentyfikacji(Formularz& f, double& nY, int& nPole, bool lSzeroki, std::optional<bool> lEdytowalne) {
+    nY -= 75;
+    PolaWiersza(f, kIdentyfikacja, nY, nPole, lSzeroki, lEdytowalne.value_or(true));
+    nY -= 80;
+    nY += 75;
+}
+
 bool Jest(const std::optional<std::string>& cFormularz, const char* cNazwa) { return cFormularz.value_or("") == cNazwa; }
 } // namespace
 
@@ -65,10 +73,7 @@ void FORMULARZWYSWIETLDANEIDENTYFIKACYJNEKROTKO(Formularz& f, double& nY, int& n
 void FORMULARZDODAJPOLADANYCHIDENTYFIKACYJNYCHKROTKO(Formularz& f, double& nY, int& nPole,
                                                      const std::optional<std::string>& cFormularz,
                                                      std::optional<bool> lEdytowalne) {
-    nY -= 75;
-    PolaWiersza(f, kIdentyfikacja, nY, nPole, Jest(cFormularz, "PIT/O"), lEdytowalne.value_or(true));
-    nY -= 80;
-    nY += 75;
+    PolaIdentyfikacji(f, nY, nPole, Jest(cFormularz, "PIT/O"), lEdytowalne);
 }
 
 void FORMULARZWYSWIETLDANEIDENTYFIKACYJNE(Formularz& f, double& nY, int& nPoz, const std::optional<std::string>& cFormularz) {
@@ -80,10 +85,7 @@ void FORMULARZWYSWIETLDANEIDENTYFIKACYJNE(Formularz& f, double& nY, int& nPoz, c
 void FORMULARZDODAJPOLADANYCHIDENTYFIKACYJNYCH(Formularz& f, double& nY, int& nPole,
                                                const std::optional<std::string>& cFormularz,
                                                std::optional<bool> lEdytowalne) {
-    nY -= 75;
-    PolaWiersza(f, kIdentyfikacja, nY, nPole, Jest(cFormularz, "PIT-37"), lEdytowalne.value_or(true));
-    nY -= 80;
-    nY += 75;
+    PolaIdentyfikacji(f, nY, nPole, Jest(cFormularz, "PIT-37"), lEdytowalne);
     FORMULARZDODAJPOLADANYCHADRESOWYCH(f, nY, nPole, cFormularz, lEdytowalne);
 }
 
