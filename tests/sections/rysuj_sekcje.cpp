@@ -1,27 +1,44 @@
-// Paints the test page of the shared sections, with sample values in their fields, into a PNG for
-// a reviewer to look at (docs/sekcje-a.png comes from it).
+// Paints the two test pages of the shared sections, with sample values in their fields, into PNGs
+// for a reviewer to look at (docs/sekcje-a.png and docs/sekcje-b.png come from it).
 //
-//   rysuj_sekcje [sekcje.png]
+//   rysuj_sekcje [sekcje-a.png] [sekcje-b.png]
 
 #include "platform/gui/Aplikacja.h"
 #include "tests/sections/StronaSekcji.h"
+#include "tests/sections/StronaSekcjiB.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 namespace {
 void Wpisz(Formularz& f, int n, const std::string& tresc) {
     if (CPole* p = f.PoleNr(n)) p->tresc = tresc;
 }
+
+// On screen at the zoom 1.5: the back buffer is 1200 by 1684.5 pixels.
+bool Zapisz(Formularz& f, int nPol, const std::function<double(Formularz&)>& rysuj, const std::string& png) {
+    PowierzchniaObrazu bufor(static_cast<int>(f.wX), static_cast<int>(f.wY));
+    bufor.Wyczysc(Kolor(KolorBialy));
+    f.oPSForm = &bufor;
+    rysuj(f);
+    for (int k = 1; k <= nPol; ++k) f.RysujPoleEx(k, false, false);
+    if (!bufor.ZapiszPng(png)) {
+        std::fprintf(stderr, "Nie można zapisać pliku %s\n", png.c_str());
+        return false;
+    }
+    std::printf("%s\n", png.c_str());
+    return true;
+}
 } // namespace
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    const std::string png = argc > 1 ? argv[1] : "sekcje.png";
+    const std::string png = argc > 1 ? argv[1] : "sekcje-a.png";
+    const std::string pngB = argc > 2 ? argv[2] : "sekcje-b.png";
     UtworzAplikacje(argc, argv);
 
-    // On screen at the zoom 1.5: the back buffer is 1200 by 1684.5 pixels.
     Formularz f(2100, 2950, 800 * 1.5, 1123 * 1.5);
     f.ilPole = strona_sekcji::kPola;
     f.Pole.resize(strona_sekcji::kPola);
@@ -47,16 +64,26 @@ int main(int argc, char** argv) {
     UZUPELNIJFORMULARZNIPPESEL(f, 42);
     UZUPELNIJFORMULARZNIPPESEL(f, 45);
 
-    PowierzchniaObrazu bufor(static_cast<int>(f.wX), static_cast<int>(f.wY));
-    bufor.Wyczysc(Kolor(KolorBialy));
-    f.oPSForm = &bufor;
-    strona_sekcji::Rysuj(f);
-    for (int k = 1; k <= strona_sekcji::kPola; ++k) f.RysujPoleEx(k, false, false);
-    if (!bufor.ZapiszPng(png)) {
-        std::fprintf(stderr, "Nie można zapisać pliku %s\n", png.c_str());
-        return 1;
-    }
-    std::printf("%s\n", png.c_str());
+    if (!Zapisz(f, strona_sekcji::kPola, strona_sekcji::Rysuj, png)) return 1;
+
+    // The PIT-37 request filled by the wizard, months and advances, contact data, the family card
+    // of a return of one person (the spouse's square cannot be ticked).
+    Formularz b(2100, 2950, 800 * 1.5, 1123 * 1.5);
+    b.ilPole = strona_sekcji_b::kPola;
+    b.Pole.resize(strona_sekcji_b::kPola);
+    strona_sekcji_b::Zbuduj(b);
+    Wpisz(b, 1, "0000270809");
+    Wpisz(b, 2, "123.40");
+    Wpisz(b, 3, "Na leczenie Zosi");
+    Wpisz(b, 4, "1");
+    for (int m = 0; m < 12; ++m) Wpisz(b, 9 + m, std::to_string(100 * (m + 1)) + ".50");
+    for (int k = 0; k < 6; ++k) Wpisz(b, 21 + k, std::to_string(400 + 10 * k));
+    Wpisz(b, 73, "5000.00");
+    Wpisz(b, 75, "600 100 200");
+    Wpisz(b, 76, "jadwiga@example.pl");
+    Wpisz(b, 78, "1");
+    Wpisz(b, 79, "1");
+    if (!Zapisz(b, strona_sekcji_b::kPola, strona_sekcji_b::Rysuj, pngB)) return 1;
     ZniszczAplikacje();
     return 0;
 }
