@@ -5,6 +5,10 @@
 #include "forms/page/CPole.h"
 #include "forms/page/Formularz.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -66,3 +70,24 @@ struct Strona {
     CPole& P(int n) { return *f.Pole[static_cast<size_t>(n)]; }
 };
 
+
+// A page painter and page builder over the same sections: they end at the same y, the builder
+// fills exactly nPol slots, and every field's active rectangle lies inside a frame the painter drew.
+inline void SprawdzStroneWKroku(const std::function<double(Formularz&)>& rysuj,
+                                const std::function<double(Formularz&)>& zbuduj, int nPol) {
+    Nagranie n;
+    const double yMalarza = rysuj(n.f);
+    Strona s(nPol + 1);
+    EXPECT_EQ(yMalarza, zbuduj(s.f));
+    EXPECT_EQ(s.f.PoleNr(nPol + 1), nullptr);
+    const auto ramki = n.Ramki();
+    for (int k = 1; k <= nPol; ++k) {
+        const CPole* p = s.f.PoleNr(k);
+        ASSERT_NE(p, nullptr) << k;
+        const bool wRamce = std::any_of(ramki.begin(), ramki.end(), [&](const Ramka& r) {
+            return p->_pos.x >= r.x && p->_pos.y >= r.y && p->_pos.x + p->_size.szer <= r.x + r.szer &&
+                   p->_pos.y + p->_size.wys <= r.y + r.wys;
+        });
+        EXPECT_TRUE(wRamce) << "pole " << k << " {" << p->_pos.x << ", " << p->_pos.y << "}";
+    }
+}

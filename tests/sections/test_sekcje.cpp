@@ -411,23 +411,7 @@ TEST(Sekcje, WybraneOpcjeSkreslaTylkoEdytowalnePole) {
 }
 
 TEST(Sekcje, StronaTestowaPolaWRamkachIWKroku) {
-    Nagranie n;
-    const double yMalarza = strona_sekcji::Rysuj(n.f);
-    Strona s(strona_sekcji::kPola + 1);
-    const double yBudowy = strona_sekcji::Zbuduj(s.f);
-    EXPECT_EQ(yMalarza, yBudowy);
-    EXPECT_EQ(s.f.PoleNr(strona_sekcji::kPola + 1), nullptr);
-    const auto ramki = n.Ramki();
-    for (int k = 1; k <= strona_sekcji::kPola; ++k) {
-        const CPole* p = s.f.PoleNr(k);
-        ASSERT_NE(p, nullptr) << k;
-        // Every field's active rectangle lies inside a frame the painter drew.
-        const bool wRamce = std::any_of(ramki.begin(), ramki.end(), [&](const Ramka& r) {
-            return p->_pos.x >= r.x && p->_pos.y >= r.y && p->_pos.x + p->_size.szer <= r.x + r.szer &&
-                   p->_pos.y + p->_size.wys <= r.y + r.wys;
-        });
-        EXPECT_TRUE(wRamce) << "pole " << k << " {" << p->_pos.x << ", " << p->_pos.y << "}";
-    }
+    SprawdzStroneWKroku(strona_sekcji::Rysuj, strona_sekcji::Zbuduj, strona_sekcji::kPola);
 }
 
 } // namespace

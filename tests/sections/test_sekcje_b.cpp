@@ -348,23 +348,7 @@ TEST(SekcjeB, KrsOtwieraKreatorOPP) {
 }
 
 TEST(SekcjeB, StronaTestowaPolaWRamkachIWKroku) {
-    Nagranie n;
-    const double yMalarza = strona_sekcji_b::Rysuj(n.f);
-    Strona s(strona_sekcji_b::kPola + 1);
-    const double yBudowy = strona_sekcji_b::Zbuduj(s.f);
-    EXPECT_EQ(yMalarza, yBudowy);
-    EXPECT_EQ(s.f.PoleNr(strona_sekcji_b::kPola + 1), nullptr);
-    const auto ramki = n.Ramki();
-    for (int k = 1; k <= strona_sekcji_b::kPola; ++k) {
-        const CPole* p = s.f.PoleNr(k);
-        ASSERT_NE(p, nullptr) << k;
-        // Every field's text rectangle lies inside a frame the painter drew.
-        const bool wRamce = std::any_of(ramki.begin(), ramki.end(), [&](const Ramka& r) {
-            return p->pos.x >= r.x && p->pos.y >= r.y && p->pos.x + p->size.szer <= r.x + r.szer &&
-                   p->pos.y + p->size.wys <= r.y + r.wys;
-        });
-        EXPECT_TRUE(wRamce) << "pole " << k << " {" << p->pos.x << ", " << p->pos.y << "}";
-    }
+    SprawdzStroneWKroku(strona_sekcji_b::Rysuj, strona_sekcji_b::Zbuduj, strona_sekcji_b::kPola);
 }
 
 } // namespace
