@@ -91,3 +91,44 @@ inline void SprawdzStroneWKroku(const std::function<double(Formularz&)>& rysuj,
         EXPECT_TRUE(wRamce) << "pole " << k << " {" << p->_pos.x << ", " << p->_pos.y << "}";
     }
 }
+
+// A painter from a starting y and position number: the frames it draws (all, or only those whose
+// caption begins with a position number), the y and number it leaves; a second painting draws the
+// same picture.
+struct PrzypadekMalarza {
+    const char* opis;
+    std::function<void(Formularz&, double&, int&)> rysuj;
+    double y;
+    int nPoz;
+    std::vector<Ramka> ramki; // empty: only the running values are checked
+    double yPo;
+    int nPozPo;
+};
+
+inline std::vector<Ramka> RamkiNumerowane(const std::vector<Ramka>& r) {
+    std::vector<Ramka> w;
+    std::copy_if(r.begin(), r.end(), std::back_inserter(w), [](const Ramka& x) {
+        return !x.podpis.empty() && x.podpis[0] >= '0' && x.podpis[0] <= '9';
+    });
+    return w;
+}
+
+inline void SprawdzMalarzy(const std::vector<PrzypadekMalarza>& przypadki, bool lTylkoNumerowane) {
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        Nagranie n;
+        double y = p.y;
+        int poz = p.nPoz;
+        p.rysuj(n.f, y, poz);
+        EXPECT_EQ(y, p.yPo);
+        EXPECT_EQ(poz, p.nPozPo);
+        if (!p.ramki.empty()) {
+            EXPECT_EQ(lTylkoNumerowane ? RamkiNumerowane(n.Ramki()) : n.Ramki(), p.ramki);
+        }
+        Nagranie m;
+        double y2 = p.y;
+        int poz2 = p.nPoz;
+        p.rysuj(m.f, y2, poz2);
+        EXPECT_EQ(m.Ramki(), n.Ramki());
+    }
+}

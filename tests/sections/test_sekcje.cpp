@@ -20,18 +20,6 @@
 
 namespace {
 
-using Malarz = std::function<void(Formularz&, double&, int&)>;
-
-struct PrzypadekMalarza {
-    const char* opis;
-    Malarz rysuj;
-    double y;
-    int nPoz;
-    std::vector<Ramka> ramki; // empty: only the running values are checked
-    double yPo;
-    int nPozPo;
-};
-
 const std::string kNazwaPit37 = "PIT-37";
 
 TEST(Sekcje, RamkiMalarzyIWartosciBiezace) {
@@ -129,24 +117,7 @@ TEST(Sekcje, RamkiMalarzyIWartosciBiezace) {
          9},
         {"miejsce PIT-36 jak ogólne", miejsce("A", "PIT-36"), 2000, 6, {}, 1690, 9},
     };
-    for (const auto& p : przypadki) {
-        SCOPED_TRACE(p.opis);
-        Nagranie n;
-        double y = p.y;
-        int poz = p.nPoz;
-        p.rysuj(n.f, y, poz);
-        EXPECT_EQ(y, p.yPo);
-        EXPECT_EQ(poz, p.nPozPo);
-        if (!p.ramki.empty()) {
-            EXPECT_EQ(n.Ramki(), p.ramki);
-        }
-        // A painter changes nothing but its running values: a second painting is the same picture.
-        Nagranie m;
-        double y2 = p.y;
-        int poz2 = p.nPoz;
-        p.rysuj(m.f, y2, poz2);
-        EXPECT_EQ(m.Ramki(), n.Ramki());
-    }
+    SprawdzMalarzy(przypadki, false);
 }
 
 TEST(Sekcje, TekstyMiejscaICeluWedlugFormularza) {

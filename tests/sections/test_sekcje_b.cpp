@@ -20,22 +20,6 @@ namespace {
 
 const std::string kPit37 = "PIT-37";
 
-struct PrzypadekMalarza {
-    const char* opis;
-    std::function<void(Formularz&, double&, int&)> rysuj;
-    double y;
-    int nPoz;
-    std::vector<Ramka> ramki; // checked when listed: the frames with a caption, in drawing order
-    double yPo;
-    int nPozPo;
-};
-
-std::vector<Ramka> ZPodpisem(const std::vector<Ramka>& r) {
-    std::vector<Ramka> w;
-    std::copy_if(r.begin(), r.end(), std::back_inserter(w), [](const Ramka& x) { return !x.podpis.empty(); });
-    return w;
-}
-
 TEST(SekcjeB, RamkiMalarzyIWartosciBiezace) {
     const std::vector<PrzypadekMalarza> przypadki = {
         {"1,5% PIT-37",
@@ -103,21 +87,7 @@ TEST(SekcjeB, RamkiMalarzyIWartosciBiezace) {
            "kwadratu nr 2):"}},
          840, 411},
     };
-    for (const auto& p : przypadki) {
-        SCOPED_TRACE(p.opis);
-        Nagranie n;
-        double y = p.y;
-        int poz = p.nPoz;
-        p.rysuj(n.f, y, poz);
-        EXPECT_EQ(y, p.yPo);
-        EXPECT_EQ(poz, p.nPozPo);
-        if (!p.ramki.empty()) {
-            std::vector<Ramka> numerowane;
-            for (const auto& r : ZPodpisem(n.Ramki()))
-                if (std::isdigit(static_cast<unsigned char>(r.podpis[0]))) numerowane.push_back(r);
-            EXPECT_EQ(numerowane, p.ramki);
-        }
-    }
+    SprawdzMalarzy(przypadki, true);
 }
 
 TEST(SekcjeB, TekstyZNumeramiPozycji) {
