@@ -10,6 +10,8 @@
 #include "forms/page/CPole.h"
 #include "forms/page/Formularz.h"
 #include "platform/testing/DialogiTestowe.h"
+#include "set/FormularzZestawienie.h"
+#include "tests/forms/data/PomocDanych.h"
 #include "tests/sections/PomocSekcji.h"
 #include "tests/sections/StronaSekcji.h"
 
@@ -383,6 +385,34 @@ TEST(Sekcje, WybraneOpcjeSkreslaTylkoEdytowalnePole) {
 
 TEST(Sekcje, StronaTestowaPolaWRamkachIWKroku) {
     SprawdzStroneWKroku(strona_sekcji::Rysuj, strona_sekcji::Zbuduj, strona_sekcji::kPola);
+}
+
+TEST(Sekcje, NipLubPeselWedlugWyboruOsoby) {
+    FormularzTestowy rejestracja("TESTID", Pozycje({1}));
+    FormularzZestawienie zestaw;
+    zestaw.nSklada = 2;
+    FormularzDane fd(&zestaw, 1, "TESTID");
+    struct Przypadek {
+        int kto;
+        const char *wybor, *nip, *pesel, *wynik;
+    };
+    const Przypadek przypadki[] = {
+        {1, "0", "1234563218", "44051401359", "1234563218"},
+        {1, "", "", "44051401359", ""}, // no choice: the NIP, even an empty one
+        {2, "1", "1234563218", "44051401359", "44051401359"},
+        {2, "2", "", "44051401359", "44051401359"},
+        {2, "x", "1234563218", "44051401359", "1234563218"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::to_string(p.kto) + "/" + p.wybor);
+        zestaw.aDaneOsobowe[p.kto][14] = p.wybor;
+        zestaw.aDaneOsobowe[p.kto][1] = p.nip;
+        zestaw.aDaneOsobowe[p.kto][13] = p.pesel;
+        EXPECT_EQ(NIPLUBPESEL(fd, p.kto), p.wynik);
+    }
+    EXPECT_EQ(NIPLUBPESEL(fd, 3), "");
+    FormularzDane bezZestawu(nullptr, 1, "TESTID");
+    EXPECT_EQ(NIPLUBPESEL(bezZestawu, 1), "");
 }
 
 } // namespace
