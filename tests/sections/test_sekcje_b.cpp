@@ -159,6 +159,12 @@ TEST(SekcjeB, MiesiaceNotaINaglowki) {
     EXPECT_NE(std::find(ramki.begin(), ramki.end(), Ramka{1695, 1780, 235, 80, "157."}), ramki.end());
 }
 
+TEST(SekcjeB, PomocUkladuPiszePozycjePionowa) {
+    Nagranie n;
+    FORMULARZWYSWIETLPRZ(n.f, 1500);
+    EXPECT_EQ(n.Napisy(), std::vector<std::string>{"1500"});
+}
+
 TEST(SekcjeB, PolaMiesiecyIZaliczek) {
     {
         Strona s;
