@@ -13,6 +13,7 @@
 #include "forms/page/GlobalneStron.h"
 #include "forms/page/Widok.h"
 #include "platform/runtime/Tekst.h"
+#include "sections/NipPesel.h"
 
 #include <memory>
 
@@ -93,6 +94,7 @@ void UZUPELNIJPIT37() {
         for (int n = 20; n <= 26; ++n) PODSUMUJSUMATORPIT37(n, false);
         fd->DoFormularza();
     }
+    if (F.Zawiera(1) && F[1]) UZUPELNIJFORMULARZNIPPESEL_2(*F[1]);
     ZmianaPit37Korekta();
 }
 

@@ -286,3 +286,27 @@ TEST_F(Pit37Test, LiczbyZalacznikow) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Pit37Test, PeselIDataUrodzeniaWZestawie) {
+    ZestawPit37 z;
+    FormularzDane& fd = z.Dodaj(1);
+    fd.TSub(1, 1, "1");
+    fd.TSub(1, 3, "44051401359");
+    fd.Oblicz(1, 3);
+    EXPECT_EQ(fd.Pole(12), "14051944");
+    EXPECT_EQ(z.DanaOsobowa(1, 8), "14051944");
+    EXPECT_EQ(z.DanaOsobowa(1, 13), "44051401359");
+    EXPECT_TRUE(DialogiTestu().Pokazane().empty());
+    // A wrong NIP only warns, once, after its own change, and stays as typed.
+    fd.TSub(1, 1, "0");
+    fd.TSub(1, 2, "1234567890");
+    fd.Oblicz(1, 2);
+    EXPECT_EQ(DialogiTestu().Teksty(RodzajDialogu::Powiadomienie).size(), 1u);
+    EXPECT_EQ(fd.Pole(1, 2), "1234567890");
+    fd.Oblicz();
+    EXPECT_EQ(DialogiTestu().Teksty(RodzajDialogu::Powiadomienie).size(), 1u);
+}
+
+} // namespace
