@@ -9,7 +9,6 @@
 #include "forms/page/WidokOkna.h"
 #include "platform/print/Drukowanie.h"
 #include "platform/system/MagazynUstawien.h"
-#include "returns/pit37/Pit37.h"
 
 namespace {
 // The form framework and the printing library as start-up, the main loop and the options menu
@@ -45,7 +44,7 @@ void ZarejestrujStronyIDruk() {
         return Wartosc(true);
     });
     // The set's name heads every print job once the set-file service is there.
-    NazwaZestawuDoWydruku = [] { return UslugaJesliJest("Serializator:WezNazwe", {}, Wartosc("")).Tekst(); };
+    NazwaZestawuDoWydruku = [] { return UslugaJesliJest(NazwyUslug::SerializatorWezNazwe, {}, Wartosc("")).Tekst(); };
 }
 
 // The page strip and the page view's vertical bar, as the main loop and the main window reach
@@ -99,5 +98,5 @@ void ZarejestrujModulyProgramu() {
     RejestrujOknoGlowne();
     ZarejestrujStronyIDruk();
     ZarejestrujWidokStron();
-    RejestrujPit37();
+    ZarejestrujFormularzeProgramu();
 }

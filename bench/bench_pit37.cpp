@@ -15,7 +15,7 @@ namespace {
 
 struct Pit37Wypelniony {
     Pit37Wypelniony() {
-        RejestrujPit37();
+        Rejestracja_pit37();
         zestaw.nSklada = 2;
         fd = std::make_unique<FormularzDane>(&zestaw, 1, "PIT37");
         for (int p = 52; p <= 121; ++p) fd->P(p, 1000.0 + p);

@@ -28,7 +28,7 @@ void PodsumujSumatorPit37(FormularzDane& oFD, int nSumator, bool lPrzelacz = fal
 void PODSUMUJSUMATORPIT37(int nSumator, bool lPrzelacz = false);
 
 // Fills the form registry's entry of PIT-37.
-void RejestrujPit37();
+void Rejestracja_pit37();
 
 // The layout's facts that the pages, the sheets and the tests rely on.
 namespace Pit37 {

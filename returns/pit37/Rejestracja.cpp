@@ -5,7 +5,7 @@
 #include "forms/data/RejestrFormularzy.h"
 #include "forms/page/GlobalneStron.h"
 
-void RejestrujPit37() {
+void Rejestracja_pit37() {
     WpisFormularza w = *WpisStandardowy("PIT37");
     w.InicjalizujFormularzDane = InicjalizujFormularzDanePIT37;
     w.ObliczFormularzDane = ObliczFormularzDanePIT37;

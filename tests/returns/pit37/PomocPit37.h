@@ -40,7 +40,7 @@ protected:
     std::vector<bool> ordzu;                    // the correction flags ORD-ZU was asked for
 
     void SetUp() override {
-        RejestrujPit37();
+        Rejestracja_pit37();
         // A PIT/O form of the set is only a marker here: its code need not be registered.
         WpisFormularza w;
         w.cKod = "PITO";
