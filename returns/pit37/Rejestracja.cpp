@@ -3,6 +3,7 @@
 #include "returns/pit37/Pit37.h"
 
 #include "forms/data/RejestrFormularzy.h"
+#include "forms/input/Sumator.h"
 #include "forms/page/GlobalneStron.h"
 
 void Rejestracja_pit37() {
@@ -15,6 +16,8 @@ void Rejestracja_pit37() {
         SprawdzFormularzPit37();
         return true;
     };
+    w.Sumatory = SumatoryPit37();
+    w.SiatkaSumatorow = [](int) { return SiatkaSumatora::OgolnaMala; };
     // The pages register here as they are written: Strona1.cpp ... Strona5.cpp.
     w.aStrony.resize(Pit37::LiczbaStron);
     RejestrujFormularz(std::move(w));
