@@ -2,6 +2,7 @@
 
 #include "forms/page/CPole.h"
 #include "forms/page/Formularz.h"
+#include "platform/shared/Funkcje.h"
 #include "sections/Konwencje.h"
 
 #include <memory>
@@ -93,7 +94,7 @@ void FORMULARZDODAJPOLARAMKIZMIESIACAMI(Formularz& f, double& nY, int& nPole, st
             PolaMiesiecy(f, nY, nPole, lEdytowalne.value_or(true), nWysokosc.value_or(80), lGrosze.value_or(true));
 }
 
-void FORMULARZWYSWIETLPRZ(Formularz& f, double nY) { f.Tekst({1365, nY - 125}, 555, 125, std::to_string(static_cast<long long>(nY)), true); }
+void FORMULARZWYSWIETLPRZ(Formularz& f, double nY) { f.Tekst({1365, nY - 125}, 555, 125, StrTrim(nY), true); }
 
 void NALEZNEZALICZKIRYSUJ(Formularz& f, int& nPoz, double& nY, std::optional<int> nOd, std::optional<int> nDo) {
     const int od = nOd.value_or(1), doW = nDo.value_or(8);

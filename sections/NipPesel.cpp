@@ -1,9 +1,11 @@
 #include "sections/NipPesel.h"
 
+#include "forms/data/FormularzDane.h"
 #include "forms/page/CPole.h"
 #include "forms/page/Formularz.h"
 #include "platform/runtime/Liczby.h"
 #include "sections/Konwencje.h"
+#include "set/FormularzZestawienie.h"
 
 #include <memory>
 
@@ -56,7 +58,7 @@ void UZUPELNIJFORMULARZNIPPESEL(Formularz& f, int n) {
     CPole* pesel = Pole(f, n + 2);
     if (!wybor || !nip || !pesel) return;
     const bool lPesel = VAL(wybor->tresc) != 0;
-    wybor->tresc = lPesel ? "1" : "0";
+    wybor->tresc.assign(1, lPesel ? '1' : '0');
     nip->typ = lPesel ? -2 : PoleNip;
     pesel->typ = lPesel ? PolePesel : -2;
 }
@@ -121,3 +123,10 @@ void FORMULARZDODAJPOLADANYCHNIPPESEL_2PODMIOTY(Formularz& f, double& nY, int& n
 
 void ZMIANAFORMULARZNIPPESEL_2PODMIOTY(Formularz& f, int nZmienione) { ZMIANAFORMULARZNIPPESEL_2(f, nZmienione); }
 void UZUPELNIJFORMULARZNIPPESEL_2PODMIOTY(Formularz& f) { UZUPELNIJFORMULARZNIPPESEL_2(f); }
+
+std::string NIPLUBPESEL(const FormularzDane& fd, int nKto) {
+    const auto* zestaw = dynamic_cast<const FormularzZestawienie*>(fd.Zestawienie());
+    if (!zestaw || nKto < 1 || nKto > 2) return "";
+    const WierszDanychOsobowych& dane = zestaw->aDaneOsobowe[nKto];
+    return VAL(dane[14]) == 0 ? dane[1] : dane[13];
+}

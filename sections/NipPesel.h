@@ -52,3 +52,9 @@ void FORMULARZDODAJPOLADANYCHNIPPESEL_2PODMIOTY(Formularz& f, double& nY, int& n
 void ZMIANAFORMULARZNIPPESEL_2PODMIOTY(Formularz& f, int nZmienione);
 void UZUPELNIJFORMULARZNIPPESEL_2PODMIOTY(Formularz& f);
 
+
+class FormularzDane;
+
+// The identifier of person nKto (1 taxpayer, 2 spouse) from the personal data of the form's set:
+// the NIP unless the person chose the PESEL; empty for a form outside a set or another person.
+std::string NIPLUBPESEL(const FormularzDane& fd, int nKto);

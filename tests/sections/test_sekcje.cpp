@@ -10,6 +10,8 @@
 #include "forms/page/CPole.h"
 #include "forms/page/Formularz.h"
 #include "platform/testing/DialogiTestowe.h"
+#include "set/FormularzZestawienie.h"
+#include "tests/forms/data/PomocDanych.h"
 #include "tests/sections/PomocSekcji.h"
 #include "tests/sections/StronaSekcji.h"
 
@@ -19,18 +21,6 @@
 #include <optional>
 
 namespace {
-
-using Malarz = std::function<void(Formularz&, double&, int&)>;
-
-struct PrzypadekMalarza {
-    const char* opis;
-    Malarz rysuj;
-    double y;
-    int nPoz;
-    std::vector<Ramka> ramki; // empty: only the running values are checked
-    double yPo;
-    int nPozPo;
-};
 
 const std::string kNazwaPit37 = "PIT-37";
 
@@ -129,24 +119,7 @@ TEST(Sekcje, RamkiMalarzyIWartosciBiezace) {
          9},
         {"miejsce PIT-36 jak ogólne", miejsce("A", "PIT-36"), 2000, 6, {}, 1690, 9},
     };
-    for (const auto& p : przypadki) {
-        SCOPED_TRACE(p.opis);
-        Nagranie n;
-        double y = p.y;
-        int poz = p.nPoz;
-        p.rysuj(n.f, y, poz);
-        EXPECT_EQ(y, p.yPo);
-        EXPECT_EQ(poz, p.nPozPo);
-        if (!p.ramki.empty()) {
-            EXPECT_EQ(n.Ramki(), p.ramki);
-        }
-        // A painter changes nothing but its running values: a second painting is the same picture.
-        Nagranie m;
-        double y2 = p.y;
-        int poz2 = p.nPoz;
-        p.rysuj(m.f, y2, poz2);
-        EXPECT_EQ(m.Ramki(), n.Ramki());
-    }
+    SprawdzMalarzy(przypadki, false);
 }
 
 TEST(Sekcje, TekstyMiejscaICeluWedlugFormularza) {
@@ -411,23 +384,35 @@ TEST(Sekcje, WybraneOpcjeSkreslaTylkoEdytowalnePole) {
 }
 
 TEST(Sekcje, StronaTestowaPolaWRamkachIWKroku) {
-    Nagranie n;
-    const double yMalarza = strona_sekcji::Rysuj(n.f);
-    Strona s(strona_sekcji::kPola + 1);
-    const double yBudowy = strona_sekcji::Zbuduj(s.f);
-    EXPECT_EQ(yMalarza, yBudowy);
-    EXPECT_EQ(s.f.PoleNr(strona_sekcji::kPola + 1), nullptr);
-    const auto ramki = n.Ramki();
-    for (int k = 1; k <= strona_sekcji::kPola; ++k) {
-        const CPole* p = s.f.PoleNr(k);
-        ASSERT_NE(p, nullptr) << k;
-        // Every field's active rectangle lies inside a frame the painter drew.
-        const bool wRamce = std::any_of(ramki.begin(), ramki.end(), [&](const Ramka& r) {
-            return p->_pos.x >= r.x && p->_pos.y >= r.y && p->_pos.x + p->_size.szer <= r.x + r.szer &&
-                   p->_pos.y + p->_size.wys <= r.y + r.wys;
-        });
-        EXPECT_TRUE(wRamce) << "pole " << k << " {" << p->_pos.x << ", " << p->_pos.y << "}";
+    SprawdzStroneWKroku(strona_sekcji::Rysuj, strona_sekcji::Zbuduj, strona_sekcji::kPola);
+}
+
+TEST(Sekcje, NipLubPeselWedlugWyboruOsoby) {
+    FormularzTestowy rejestracja("TESTID", Pozycje({1}));
+    FormularzZestawienie zestaw;
+    zestaw.nSklada = 2;
+    FormularzDane fd(&zestaw, 1, "TESTID");
+    struct Przypadek {
+        int kto;
+        const char *wybor, *nip, *pesel, *wynik;
+    };
+    const Przypadek przypadki[] = {
+        {1, "0", "1234563218", "44051401359", "1234563218"},
+        {1, "", "", "44051401359", ""}, // no choice: the NIP, even an empty one
+        {2, "1", "1234563218", "44051401359", "44051401359"},
+        {2, "2", "", "44051401359", "44051401359"},
+        {2, "x", "1234563218", "44051401359", "1234563218"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::to_string(p.kto) + "/" + p.wybor);
+        zestaw.aDaneOsobowe[p.kto][14] = p.wybor;
+        zestaw.aDaneOsobowe[p.kto][1] = p.nip;
+        zestaw.aDaneOsobowe[p.kto][13] = p.pesel;
+        EXPECT_EQ(NIPLUBPESEL(fd, p.kto), p.wynik);
     }
+    EXPECT_EQ(NIPLUBPESEL(fd, 3), "");
+    FormularzDane bezZestawu(nullptr, 1, "TESTID");
+    EXPECT_EQ(NIPLUBPESEL(bezZestawu, 1), "");
 }
 
 } // namespace

@@ -20,22 +20,6 @@ namespace {
 
 const std::string kPit37 = "PIT-37";
 
-struct PrzypadekMalarza {
-    const char* opis;
-    std::function<void(Formularz&, double&, int&)> rysuj;
-    double y;
-    int nPoz;
-    std::vector<Ramka> ramki; // checked when listed: the frames with a caption, in drawing order
-    double yPo;
-    int nPozPo;
-};
-
-std::vector<Ramka> ZPodpisem(const std::vector<Ramka>& r) {
-    std::vector<Ramka> w;
-    std::copy_if(r.begin(), r.end(), std::back_inserter(w), [](const Ramka& x) { return !x.podpis.empty(); });
-    return w;
-}
-
 TEST(SekcjeB, RamkiMalarzyIWartosciBiezace) {
     const std::vector<PrzypadekMalarza> przypadki = {
         {"1,5% PIT-37",
@@ -103,21 +87,7 @@ TEST(SekcjeB, RamkiMalarzyIWartosciBiezace) {
            "kwadratu nr 2):"}},
          840, 411},
     };
-    for (const auto& p : przypadki) {
-        SCOPED_TRACE(p.opis);
-        Nagranie n;
-        double y = p.y;
-        int poz = p.nPoz;
-        p.rysuj(n.f, y, poz);
-        EXPECT_EQ(y, p.yPo);
-        EXPECT_EQ(poz, p.nPozPo);
-        if (!p.ramki.empty()) {
-            std::vector<Ramka> numerowane;
-            for (const auto& r : ZPodpisem(n.Ramki()))
-                if (std::isdigit(static_cast<unsigned char>(r.podpis[0]))) numerowane.push_back(r);
-            EXPECT_EQ(numerowane, p.ramki);
-        }
-    }
+    SprawdzMalarzy(przypadki, true);
 }
 
 TEST(SekcjeB, TekstyZNumeramiPozycji) {
@@ -187,6 +157,12 @@ TEST(SekcjeB, MiesiaceNotaINaglowki) {
     const auto ramki = n.Ramki();
     EXPECT_NE(std::find(ramki.begin(), ramki.end(), Ramka{520, 1890, 235, 80, "146."}), ramki.end());
     EXPECT_NE(std::find(ramki.begin(), ramki.end(), Ramka{1695, 1780, 235, 80, "157."}), ramki.end());
+}
+
+TEST(SekcjeB, PomocUkladuPiszePozycjePionowa) {
+    Nagranie n;
+    FORMULARZWYSWIETLPRZ(n.f, 1500);
+    EXPECT_EQ(n.Napisy(), std::vector<std::string>{"1500"});
 }
 
 TEST(SekcjeB, PolaMiesiecyIZaliczek) {
@@ -348,23 +324,7 @@ TEST(SekcjeB, KrsOtwieraKreatorOPP) {
 }
 
 TEST(SekcjeB, StronaTestowaPolaWRamkachIWKroku) {
-    Nagranie n;
-    const double yMalarza = strona_sekcji_b::Rysuj(n.f);
-    Strona s(strona_sekcji_b::kPola + 1);
-    const double yBudowy = strona_sekcji_b::Zbuduj(s.f);
-    EXPECT_EQ(yMalarza, yBudowy);
-    EXPECT_EQ(s.f.PoleNr(strona_sekcji_b::kPola + 1), nullptr);
-    const auto ramki = n.Ramki();
-    for (int k = 1; k <= strona_sekcji_b::kPola; ++k) {
-        const CPole* p = s.f.PoleNr(k);
-        ASSERT_NE(p, nullptr) << k;
-        // Every field's text rectangle lies inside a frame the painter drew.
-        const bool wRamce = std::any_of(ramki.begin(), ramki.end(), [&](const Ramka& r) {
-            return p->pos.x >= r.x && p->pos.y >= r.y && p->pos.x + p->size.szer <= r.x + r.szer &&
-                   p->pos.y + p->size.wys <= r.y + r.wys;
-        });
-        EXPECT_TRUE(wRamce) << "pole " << k << " {" << p->pos.x << ", " << p->pos.y << "}";
-    }
+    SprawdzStroneWKroku(strona_sekcji_b::Rysuj, strona_sekcji_b::Zbuduj, strona_sekcji_b::kPola);
 }
 
 } // namespace
