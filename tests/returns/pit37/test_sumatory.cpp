@@ -19,11 +19,10 @@ std::unique_ptr<CPole> PoleKwoty(Punkt pos, int sumator) {
 
 // PIT-37 open with the fields that open its sheets: poz. 52 on page 2 (sheet 10, as a page does
 // with the additional sheets on) and poz. 122 and 123 on page 3 (sheet 1).
-class Pit37Sumatory : public Pit37Test {
+class Pit37Sumatory : public Pit37Otwarty {
 protected:
-    ZestawPit37 z;
     void SetUp() override {
-        Pit37Test::SetUp();
+        Pit37Otwarty::SetUp();
         WpisFormularza w = *ZnajdzWpisFormularza("PIT37");
         w.aStrony[1].Zrob = [](Formularz& f) { f.Pole[19] = PoleKwoty({700, 2000}, 10); };
         w.aStrony[2].Zrob = [this](Formularz& f) {
@@ -31,16 +30,6 @@ protected:
             f.Pole[37] = PoleKwoty({1700, 1500}, z.nSklada == 2 ? 1 : 0);
         };
         RejestrujFormularz(std::move(w));
-        FORMULARZEINIT();
-        STWORZBITMAPYFORMULARZY();
-        ZainstalujWejscieStron();
-        oAktywneZestawienie = &z;
-    }
-    void TearDown() override {
-        ZakonczenieFormularza();
-        ZwolnijGrupyZakladek();
-        ZFormularz = nullptr;
-        Pit37Test::TearDown();
     }
     void Klawisz(const std::string& k) { ObslugaKlawiatury(testy::KodKlawiszaONazwie(k)); }
     void Pisz(const std::string& t) {
