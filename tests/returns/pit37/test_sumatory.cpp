@@ -14,7 +14,7 @@ namespace {
 
 std::unique_ptr<CPole> PoleKwoty(Punkt pos, int sumator) {
     return std::make_unique<CPole>(pos, Rozmiar{230, 50}, Punkt{pos.x - 5, pos.y - 5}, Rozmiar{240, 60}, "", PoleKwota,
-                                   std::nullopt, false, true, sumator);
+                                   -1.0, false, true, sumator);
 }
 
 // PIT-37 open with the fields that open its sheets: poz. 52 on page 2 (sheet 10, as a page does
@@ -28,6 +28,11 @@ protected:
         w.aStrony[2].Zrob = [this](Formularz& f) {
             f.Pole[36] = PoleKwoty({1450, 1500}, 1);
             f.Pole[37] = PoleKwoty({1700, 1500}, z.nSklada == 2 ? 1 : 0);
+        };
+        w.aStrony[3].Zrob = [](Formularz& f) {
+            f.Pole[11] = std::make_unique<CPole>(Punkt{300, 1200}, Rozmiar{400, 50}, Punkt{295, 1195}, Rozmiar{410, 60},
+                                                 "", PoleTekst, 10.0, false, true, 0);
+            f.Pole[12] = PoleKwoty({1450, 1200}, 0);
         };
         RejestrujFormularz(std::move(w));
     }
@@ -144,6 +149,69 @@ TEST_F(Pit37Sumatory, KwotaWpisanaPrzetrwaPrzelaczenie) {
     EXPECT_DOUBLE_EQ(fd.W(52), 5000);
     EXPECT_EQ(fd.Pole(52, 2), "5000.00");
     EXPECT_EQ(F[2]->Pole[19]->tresc, "5000.00");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Pit37Sumatory, SkladkiWpisaneWprostDoPola) {
+    FormularzDane& fd = z.Dodaj(1);
+    fd.P(52, 90000);
+    ASSERT_TRUE(UruchomPit37(0));
+    Formularz& s = *F[3];
+    ZFormularz->ustawAktywna(ZFormularz->zakladka(3));
+    ZFormularz->zakladka(3)->UstawFocus();
+    // Nothing in the sheet: the field takes the amount itself.
+    ASSERT_TRUE(s.Pole[36]->blokujSumator);
+    Zaznacz(s, 36, ZFormularz, ZFormularz->zakladka(3));
+    Pisz("250");
+    Klawisz("Tab");
+    EXPECT_FALSE(s.AktSum);
+    EXPECT_EQ(fd.Pole(122, 2), "250.00");
+    EXPECT_DOUBLE_EQ(fd.W(122), 250);
+    EXPECT_DOUBLE_EQ(fd.W(127), 89750);
+    // A second row from the PIT-11 forms: the field now opens the sheet, whose row 1 is the amount typed.
+    fd.PSub(122, 3, 100);
+    fd.UaktualnijFormularz();
+    EXPECT_FALSE(s.Pole[36]->blokujSumator);
+    Sumator& a = Otworz(3, 36);
+    EXPECT_EQ(a.Pole[1]->tresc, "250.00");
+    EXPECT_EQ(a.Pole[2]->tresc, "100.00");
+    Klawisz("Esc");
+    EXPECT_DOUBLE_EQ(fd.W(122), 350);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Pit37Sumatory, KwotaOPPWpisanaNaStronie) {
+    FormularzDane& fd = z.Dodaj(1);
+    fd.P(52, 38340); // tax due 1001, at most 15.0
+    fd.T(147, "12345");
+    ASSERT_TRUE(UruchomPit37(0));
+    Formularz& s = *F[4];
+    ZFormularz->ustawAktywna(ZFormularz->zakladka(4));
+    ZFormularz->zakladka(4)->UstawFocus();
+    EXPECT_EQ(s.Pole[12]->trescwidoczna(), "15.00");
+    Zaznacz(s, 12, ZFormularz, ZFormularz->zakladka(4));
+    s.Pole[12]->tresc.clear();
+    s.PoleKursor = 1;
+    Pisz("10");
+    Klawisz("Tab");
+    EXPECT_EQ(fd.Pole(148, 2), "10.00");
+    EXPECT_DOUBLE_EQ(fd.W(148), 10);
+    // Above the maximum it is kept as typed and read as the maximum.
+    ZFormularz->ustawAktywna(ZFormularz->zakladka(4));
+    Zaznacz(s, 12, ZFormularz, ZFormularz->zakladka(4));
+    s.Pole[12]->tresc.clear();
+    s.PoleKursor = 1;
+    Pisz("99");
+    Klawisz("Tab");
+    EXPECT_EQ(fd.Pole(148, 2), "99.00");
+    EXPECT_DOUBLE_EQ(fd.W(148), 15);
+    EXPECT_EQ(s.Pole[12]->trescwidoczna(), "15.00");
 }
 
 } // namespace
