@@ -23,7 +23,7 @@ int MiesiacKsiegowy = 1;
 int RokKsiegowy = 2024;
 bool Ryczalt = false;
 bool WVat = true;
-Tablica aWVat;
+Lista1<Wartosc> aWVat;
 bool RejestryNVat = false;
 Lista1<bool> Vat_Kw{false, false, false, false};
 Lista1<bool> Vat_UE_Kw{false, false, false, false};

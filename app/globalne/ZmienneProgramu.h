@@ -51,7 +51,7 @@ extern int MiesiacKsiegowy;
 extern int RokKsiegowy;
 extern bool Ryczalt;
 extern bool WVat;
-extern Tablica aWVat;
+extern Lista1<Wartosc> aWVat;                     // empty; 1-based as the import indexes it
 extern bool RejestryNVat;
 extern Lista1<bool> Vat_Kw;                        // one flag per quarter; [1] is the first
 extern Lista1<bool> Vat_UE_Kw;
