@@ -79,6 +79,14 @@ void ZarejestrujSerializator() {
         s.otworzFormularze();
         return Wartosc(true);
     });
+    Rejestruj(NazwyUslug::SerializatorZmienNazwe, [](Serializator& s, const Tablica& a) {
+        s.zmienNazwe(Tekst(a, 0).value_or(""));
+        return Wartosc(true);
+    });
+    Rejestruj(NazwyUslug::SerializatorDataUtworzenia, [](Serializator& s, const Tablica& a) {
+        if (std::optional<std::string> t = Tekst(a, 0)) s.Dane().dataUtworzenia = *t;
+        return Wartosc(true);
+    });
     Rejestruj(NazwyUslug::SerializatorAktywneMenu, [](Serializator& s, const Tablica&) { return Wartosc(s.AktywneMenu()); });
     Rejestruj(NazwyUslug::SerializatorWezNazwe, [](Serializator& s, const Tablica&) {
         return Wartosc(AktywneZestawienie() ? s.wezNazwe() : std::string());

@@ -62,6 +62,10 @@ inline constexpr const char* SerializatorOtworzFormularze = "Serializator:otworz
 inline constexpr const char* SerializatorPlik = "Serializator:plik";
 inline constexpr const char* SerializatorCzyTylkoTX = "Serializator:czyTylkoTX";
 inline constexpr const char* SerializatorPrzelaczPokazujInformacje = "Serializator:przelaczPokazujInformacje";
+// zmienNazwe(cNazwa): the set's name and the window title; Dane:dataUtworzenia(cData) dates the
+// header of a newly composed set.
+inline constexpr const char* SerializatorZmienNazwe = "Serializator:zmienNazwe";
+inline constexpr const char* SerializatorDataUtworzenia = "Serializator:Dane:dataUtworzenia";
 // The new-set window, modal: OknoNowegoZestawu([lTX]). Without lTX it puts a new set into
 // oAktywneZestawienie and, when the user completes it, creates its forms, the forms tree and
 // opens the first form; with lTX true it configures the open linked set instead.

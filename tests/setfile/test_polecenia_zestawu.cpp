@@ -226,3 +226,61 @@ TEST_F(PoleceniaZestawu, Przelaczniki) {
     EXPECT_EQ(DialogiTestu().Teksty(RodzajDialogu::Pytanie),
               (std::vector<std::string>{"Czy jesteś pewien, że chcesz skopiować dane adresowe podatnika do danych małżonka?"}));
 }
+
+TEST_F(PoleceniaZestawu, OknoNowegoZestawuIZestawTX) {
+    // The new-set window, when there, composes the set; an abandoned one leaves the tree inactive.
+    std::vector<Tablica> okna;
+    bool ukoncz = false;
+    RejestrujUsluge(NazwyUslug::OknoNowegoZestawu, [&](const Tablica& a) {
+        okna.push_back(a);
+        if (!a.empty() && a[0].Logiczna()) return Wartosc(AktywneZestawienie()->StworzFormularze());
+        auto z = std::make_unique<FormularzZestawienie>();
+        z->lPit36[1] = true;
+        if (ukoncz) z->StworzFormularze();
+        UstawAktywneZestawienie(std::move(z));
+        return Wartosc(ukoncz);
+    });
+    s.Nowy();
+    EXPECT_FALSE(s.AktywneMenu());
+    ukoncz = true;
+    s.Nowy();
+    EXPECT_TRUE(s.AktywneMenu());
+    EXPECT_TRUE(AktywneZestawienie()->lPit36[1]);
+    EXPECT_EQ(okna.size(), 2u);
+
+    // Without the link to Tobrix the set started from its command line is refused, and the open
+    // set stays.
+    EXPECT_FALSE(s.StworzTX("AB_1", "/tx"));
+    EXPECT_EQ(DialogiTestu().Teksty(RodzajDialogu::Niepowodzenie),
+              (std::vector<std::string>{KomunikatBrakuUslugi(NazwyUslug::ZestawZainicjujZintegrowanyZTX)}));
+    EXPECT_TRUE(AktywneZestawienie()->lPit36[1]);
+
+    std::vector<std::string> kroki;
+    RejestrujUsluge(NazwyUslug::ZestawZainicjujZintegrowanyZTX, [&](const Tablica& a) {
+        kroki.push_back("Zainicjuj " + a[0].Tekst() + " " + a[1].Tekst());
+        AktywneZestawienie()->cTXUID = a[0].Tekst();
+        return Wartosc(true);
+    });
+    RejestrujUsluge(NazwyUslug::ZestawAutomatycznieWypelnijDlaTX, [&](const Tablica&) {
+        kroki.push_back("Wypelnij");
+        return Wartosc(true);
+    });
+    int zapisyTX = 0;
+    RejestrujUsluge(NazwyUslug::SerializatorZapiszTX, [&](const Tablica&) {
+        ++zapisyTX;
+        return Wartosc(AktywneZestawienie()->CzyJestTX());
+    });
+    DialogiTestu().Wyczysc();
+    DialogiTestu().Odpowiedz(OdpowiedzTNA::Nie); // the set composed above was never saved
+    EXPECT_TRUE(s.StworzTX("AB_1", "/tx"));
+    EXPECT_EQ(kroki, (std::vector<std::string>{"Zainicjuj AB_1 /tx", "Wypelnij"}));
+    EXPECT_EQ(okna.back(), (Tablica{Wartosc(true)})) << "the window configures the linked set";
+    EXPECT_TRUE(s.AktywneMenu());
+    // Ctrl+S on a linked set without an own file writes its linked copy alone: no dialog.
+    EXPECT_TRUE(s.Zapisz());
+    EXPECT_EQ(zapisyTX, 1);
+    EXPECT_FALSE(s.cPlik);
+    for (const char* n : {NazwyUslug::OknoNowegoZestawu, NazwyUslug::ZestawZainicjujZintegrowanyZTX,
+                          NazwyUslug::ZestawAutomatycznieWypelnijDlaTX, NazwyUslug::SerializatorZapiszTX})
+        UsunUsluge(n);
+}
