@@ -3,6 +3,7 @@
 // the window asks about changes, Ctrl+O opens the saved set into the tree again.
 
 #include "FormularzTestowy.h"
+#include "Pomoc.h"
 #include "tests/forms/data/PomocDanych.h"
 
 #include "app/GlowneOkno.h"
@@ -13,6 +14,7 @@
 #include "platform/gui/Aplikacja.h"
 #include "platform/runtime/Pliki.h"
 #include "platform/testing/DialogiTestowe.h"
+#include "platform/testing/DrukowanieTestowe.h"
 #include "set/FormularzZestawienie.h"
 #include "setfile/Serializator.h"
 #include "setfile/UslugiSerializatora.h"
@@ -21,12 +23,6 @@
 
 namespace {
 
-ZdarzeniePetli Klawisz(int kod) {
-    ZdarzeniePetli z;
-    z.rodzaj = RodzajZdarzenia::Klawisz;
-    z.klawisz = kod;
-    return z;
-}
 
 struct ProgramZZestawem {
     ProgramZZestawem()
@@ -35,6 +31,7 @@ struct ProgramZZestawem {
                   otwarte.push_back("PIT37(" + std::to_string(KtoSklada) + ")");
                   AktywneZestawienie()->AktywizujFormularz(KtoSklada + 1, std::string("PIT37"));
                   OtworzFormularzTestowy(2);
+                  TypFormularza = ZnajdzWpisFormularza("PIT37")->nRodzaj;
               };
           }) {
         ZarejestrujModulyProgramu();
@@ -76,6 +73,13 @@ TEST(ZestawWOknie, NowyZapiszZamknijOtworz) {
     p.otwarte.clear();
     auto lisc = okno.menuFormularzy().rootItem().getChildItems().front();
     okno.menuFormularzy().zaznacz(*lisc);
+    EXPECT_EQ(p.otwarte, (std::vector<std::string>{"PIT37(0)"}));
+
+    // Ctrl+P: the shown form's printing (the printer choice cancelled), then the form again.
+    p.otwarte.clear();
+    DrukowanieTestu().Anuluj();
+    ObsluzZdarzenieGlowne(Klawisz(16));
+    EXPECT_EQ(DrukowanieTestu().LiczbaPytan(), 1);
     EXPECT_EQ(p.otwarte, (std::vector<std::string>{"PIT37(0)"}));
 
     const std::string plik = KatalogTymczasowyTestu() + "/okno.pit";
