@@ -2,10 +2,52 @@
 
 #include "app/GlowneOkno.h"
 #include "app/globalne/Uslugi.h"
+#include "setfile/MenuZestawu.h"
 
 namespace {
 void Nic() {}
+
+class DrzewoOkna : public DrzewoFormularzy {
+public:
+    XbpTreeViewItem* Korzen() override {
+        Okno* o = OknoGlowne();
+        return o && o->oMenu ? &o->oMenu->rootItem() : nullptr;
+    }
+    std::shared_ptr<XbpTreeViewItem> NowyElement(const Wezel& w) override {
+        return MenuFormularzyFormularz::Utworz(w.caption.value_or(""), w.akcja, w.obraz, w.identyfikator);
+    }
+    std::string Identyfikator(const XbpTreeViewItem& e) const override {
+        auto* w = dynamic_cast<const MenuFormularzyFormularz*>(&e);
+        return w ? w->info : std::string();
+    }
+    void UstawAkcje(XbpTreeViewItem& e, std::function<void()> bAkcja) override {
+        if (auto* w = dynamic_cast<MenuFormularzyFormularz*>(&e)) w->onClick = std::move(bAkcja);
+    }
+    void wlacz(bool l) override {
+        if (MenuFormularzy* m = Menu()) m->wlacz(l);
+    }
+    void usun() override {
+        if (MenuFormularzy* m = Menu()) m->usun();
+    }
+    void rozwin() override {
+        if (MenuFormularzy* m = Menu()) m->rozwin();
+    }
+    void WlaczPrzyciski(bool l) override {
+        Okno* o = OknoGlowne();
+        if (!o) return;
+        for (auto& p : o->aPrzycisk)
+            if (p) l ? p->enable() : p->disable();
+    }
+
+private:
+    static MenuFormularzy* Menu() {
+        Okno* o = OknoGlowne();
+        return o ? o->oMenu.get() : nullptr;
+    }
+};
 } // namespace
+
+void PodlaczDrzewoFormularzyOkna() { UstawDrzewoFormularzy(std::make_shared<DrzewoOkna>()); }
 
 std::shared_ptr<MenuFormularzyFormularz> MenuFormularzyFormularz::Utworz(const std::string& cCaption,
                                                                         std::function<void()> bAkcja, int nObraz,

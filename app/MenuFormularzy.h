@@ -42,3 +42,6 @@ public:
 private:
     bool wlaczone_ = false;
 };
+
+// The main window's tree and its attach and detach buttons as the set file object drives them.
+void PodlaczDrzewoFormularzyOkna();

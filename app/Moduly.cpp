@@ -9,6 +9,8 @@
 #include "forms/page/WidokOkna.h"
 #include "platform/print/Drukowanie.h"
 #include "platform/system/MagazynUstawien.h"
+#include "setfile/Serializator.h"
+#include "setfile/UslugiSerializatora.h"
 
 namespace {
 // The form framework and the printing library as start-up, the main loop and the options menu
@@ -98,5 +100,8 @@ void ZarejestrujModulyProgramu() {
     RejestrujOknoGlowne();
     ZarejestrujStronyIDruk();
     ZarejestrujWidokStron();
+    ZarejestrujSerializator();
+    PodlaczDrzewoFormularzyOkna();
+    UstawDodawanieDoOstatnich([](const std::string& p) { DodajOstatniZestaw(p); });
     ZarejestrujFormularzeProgramu();
 }

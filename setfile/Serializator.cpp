@@ -3,6 +3,7 @@
 #include "app/globalne/OknoProgramu.h"
 #include "app/globalne/ZmienneProgramu.h"
 #include "forms/data/GlobalneDanych.h"
+#include "forms/page/GlobalneStron.h"
 #include "platform/core/Diagnostyka.h"
 #include "platform/runtime/Blad.h"
 #include "platform/runtime/Pliki.h"
@@ -146,18 +147,20 @@ void Serializator::otworzFormularze() {
     KtorySklada28B = {1, 1};
     KtorySkladaB = {1, 1};
     FormularzZestawienie* z = AktywneZestawienie();
-    if (!z || !z->Zainicjalizowany() || !OtwieranieFormularza()) return;
-    // The taxpayer's first return; the spouse's are never opened first.
+    if (!z || !z->Zainicjalizowany()) return;
+    // The taxpayer's first return; then the first the spouse has (a set where only the spouse
+    // files); nothing when the set holds no return at all.
     const std::pair<const ParaOsob<bool>*, const char*> kolejno[] = {
-        {&z->lPit36, "PIT36"}, {&z->lPit37, "PIT37"}, {&z->lPit28, "PIT28"},
-        {&z->lPit38, "PIT38"}, {&z->lPit39, "PIT39"}, {&z->lDsf1, "DSF1"},
+        {&z->lPit36, "PIT36"}, {&z->lPit37, "PIT37"}, {&z->lPit28, "PIT28"}, {&z->lPit38, "PIT38"},
+        {&z->lPit39, "PIT39"}, {&z->lDsf1, "DSF1"},    {&z->lPit36L, "PIT36L"},
     };
-    for (const auto& [flaga, kod] : kolejno)
-        if ((*flaga)[1]) {
-            OtwieranieFormularza()(kod, 0);
-            return;
-        }
-    OtwieranieFormularza()("PIT36L", 0);
+    for (int k = 1; k <= 2; ++k)
+        for (const auto& [flaga, kod] : kolejno)
+            if ((*flaga)[k]) {
+                if (OtwieranieFormularza()) OtwieranieFormularza()(kod, k - 1);
+                else UruchomFormularzZestawu(kod, kod, k - 1, std::nullopt, true);
+                return;
+            }
 }
 
 std::string Serializator::wezNazwe() const {

@@ -7,9 +7,11 @@
 // (FormularzZestawienie::Eksportuj). A save replaces the file atomically; opening reads into a
 // new set that becomes the open one only when the whole file was read.
 //
-// The file commands (new, open, save, save as, close) and the forms tree build on this class and
-// plug the program's window and recent-files list in through the setters at the end.
+// The file commands (new, open, save, save as, close, print), the forms tree and the set's option
+// switches are its methods too; the program's window, tree and recent-files list plug in through
+// the setters at the end and in MenuZestawu.h.
 
+#include "setfile/MenuZestawu.h"
 #include "setfile/ZestawFormularzy.h"
 
 #include <functional>
@@ -47,16 +49,58 @@ public:
     void zmienNazwe(const std::string& cNazwa);
     void ustawNazwe();
 
+    // --- the file commands ---
+    // Closes the open set (with the save question) and composes a new one in the new-set window.
+    void Nowy();
+    // True: a set was read; false: reading failed; nullopt: nothing read (close refused, dialog
+    // cancelled). No path: the open dialog.
+    std::optional<bool> Otworz(std::optional<std::string> cSciezka = std::nullopt);
+    // No path: the set's own file, else its linked copy alone, else "Zapisz jako".
+    bool Zapisz(std::optional<std::string> cSciezka = std::nullopt, bool lCicho = false);
+    bool ZapiszJako(std::optional<std::string> cProponowany = std::nullopt, bool lCicho = false);
+    // False only when the user chose Cancel, or Yes and the save then failed or was cancelled:
+    // the set then stays open as it was.
+    bool Zamknij();
+    void Drukuj();
+    // The set started from Tobrix's command line: cleared, linked, composed and filled.
+    bool StworzTX(const std::string& cTXUID = "", const std::string& cKatalog = "", const std::string& cImie = "",
+                  const std::string& cNazwisko = "", const std::string& cNIP = "", const std::string& cPESEL = "");
+    // The linked copy (the linked-copy service); false while there is none to write.
+    bool ZapiszTX();
+
+    // --- the forms tree ---
+    Wezel strukturaMenu() const; // the wanted tree of the open set
+    void stworzMenu();
+    void usunMenu();
+    bool AktywneMenu() const { return lAktywneMenu; }
+    void wlacz(bool l = true);
+    void odlaczZbedne(const std::vector<Wezel>& aWezly, XbpTreeViewItem& oRodzic);
+    void uzupelnijBrakujace(const Wezel& aWezel, XbpTreeViewItem& oRodzic, int nPozycja = 1);
+    void wylaczWszystkie(XbpTreeViewItem& oElement);
+    void wprowadzStrukture(const Wezel& aWezel, XbpTreeViewItem& oRodzic);
+
+    // --- the set's option switches ---
+    void przelaczPokazujInformacje();
+    void przelaczTrybEksperta();
+    void przelaczDodatkoweSumatory();
+    void kopiujDaneAdresowe();
+
     std::optional<std::string> cPlik;       // the set's own file; none until it has one
     std::optional<std::string> cPlikAutoTX; // its linked copy last written or read
     bool lAktywneMenu = false;              // whether the forms tree's items act
 
 private:
+    void zamknijFormularze();
     FKZestawFormularzy oDane;
 };
+
+// The failure text of a file whose reading broke off: a name ending in ".pit" (any case) gets the
+// short text, any other also the advice about the extension.
+std::string KomunikatBleduWczytywania(const std::string& cSciezka);
 
 // --- what the rest of the program plugs in ---
 // A file saved by the user goes to the recent sets.
 void UstawDodawanieDoOstatnich(std::function<void(const std::string&)> f);
-// Opens a return of the open set for a person digit (0 taxpayer), as Uruchom<code> does.
+// Opens a return of the open set for a person digit (0 taxpayer), as Uruchom<code> does; the
+// default goes through the form registry.
 void UstawOtwieranieFormularza(std::function<bool(const std::string& cKod, int nKto)> f);

@@ -54,6 +54,26 @@ inline constexpr const char* SerializatorZamknij = "Serializator:Zamknij";
 inline constexpr const char* SerializatorPrzelaczTrybEksperta = "Serializator:przelaczTrybEksperta";
 inline constexpr const char* SerializatorPrzelaczDodatkoweSumatory = "Serializator:przelaczDodatkoweSumatory";
 inline constexpr const char* SerializatorKopiujDaneAdresowe = "Serializator:kopiujDaneAdresowe";
+// ZapiszJako([cPlik], [lCicho]) -> logical; stworzMenu() after the set's forms changed;
+// otworzFormularze(); plik() -> text; czyTylkoTX() -> logical; przelaczPokazujInformacje().
+inline constexpr const char* SerializatorZapiszJako = "Serializator:ZapiszJako";
+inline constexpr const char* SerializatorStworzMenu = "Serializator:stworzMenu";
+inline constexpr const char* SerializatorOtworzFormularze = "Serializator:otworzFormularze";
+inline constexpr const char* SerializatorPlik = "Serializator:plik";
+inline constexpr const char* SerializatorCzyTylkoTX = "Serializator:czyTylkoTX";
+inline constexpr const char* SerializatorPrzelaczPokazujInformacje = "Serializator:przelaczPokazujInformacje";
+// zmienNazwe(cNazwa): the set's name and the window title; Dane:dataUtworzenia(cData) dates the
+// header of a newly composed set.
+inline constexpr const char* SerializatorZmienNazwe = "Serializator:zmienNazwe";
+inline constexpr const char* SerializatorDataUtworzenia = "Serializator:Dane:dataUtworzenia";
+// The new-set window, modal: OknoNowegoZestawu([lTX]). Without lTX it puts a new set into
+// oAktywneZestawienie and, when the user completes it, creates its forms, the forms tree and
+// opens the first form; with lTX true it configures the open linked set instead.
+inline constexpr const char* OknoNowegoZestawu = "OknoNowegoZestawu";
+// The link to Tobrix: ZainicjujZintegrowanyZTX and AutomatycznieWypelnijDlaTX, each with the six
+// texts of StworzTX -> logical.
+inline constexpr const char* ZestawZainicjujZintegrowanyZTX = "oAktywneZestawienie:ZainicjujZintegrowanyZTX";
+inline constexpr const char* ZestawAutomatycznieWypelnijDlaTX = "oAktywneZestawienie:AutomatycznieWypelnijDlaTX";
 // AktywneMenu() -> logical: false while the forms tree is rebuilt (its nodes then open nothing).
 inline constexpr const char* SerializatorAktywneMenu = "Serializator:AktywneMenu";
 // stworzMenu(): the forms tree built anew after the set's forms changed.

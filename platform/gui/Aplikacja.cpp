@@ -3,6 +3,7 @@
 #include "platform/shared/Dialogi.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -24,6 +25,26 @@ void NaSygnal(int) {
 
 QWidget* Wlasciciel() { return QApplication::activeWindow(); }
 
+std::optional<std::string> DialogPliku(const OpisDialoguPliku& opis, bool zapis) {
+    QStringList filtry;
+    for (const auto& [opisFiltru, wzor] : opis.filtry) {
+        // A caption that already shows its pattern ("Wszystkie pliki (*.*)") is taken as it is.
+        QString f = QString::fromStdString(opisFiltru);
+        if (!f.endsWith(QLatin1Char(')'))) f += QStringLiteral(" (") + QString::fromStdString(wzor) + QLatin1Char(')');
+        filtry << f;
+    }
+    QFileDialog d(Wlasciciel(), QString::fromStdString(opis.tytul));
+    d.setNameFilters(filtry);
+    d.setDefaultSuffix(QString::fromStdString(opis.domyslneRozszerzenie));
+    d.setAcceptMode(zapis ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    d.setFileMode(zapis ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // The program asks about an existing file itself, in its own words.
+    d.setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (!opis.sciezka.empty()) d.selectFile(QString::fromStdString(opis.sciezka));
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+    return d.selectedFiles().first().toStdString();
+}
+
 class DialogiOkienkowe : public UslugaDialogow {
 public:
     bool Pytanie(const std::string& tekst, const std::string& tytul) override {
@@ -41,6 +62,8 @@ public:
     void Powiadomienie(const std::string& tekst, const std::string& tytul) override {
         QMessageBox::information(Wlasciciel(), QString::fromStdString(tytul), QString::fromStdString(tekst));
     }
+    std::optional<std::string> PlikDoOtwarcia(const OpisDialoguPliku& opis) override { return DialogPliku(opis, false); }
+    std::optional<std::string> PlikDoZapisu(const OpisDialoguPliku& opis) override { return DialogPliku(opis, true); }
 };
 } // namespace
 

@@ -52,3 +52,7 @@ void NIEPOWODZENIE(const std::string& tekst, const std::string& tytul) {
 void POWIADOMIENIE(const std::string& tekst, const std::string& tytul) {
     Dialogi().Powiadomienie(tekst, tytul);
 }
+
+std::optional<std::string> DIALOGOTWARCIA(const OpisDialoguPliku& opis) { return Dialogi().PlikDoOtwarcia(opis); }
+
+std::optional<std::string> DIALOGZAPISU(const OpisDialoguPliku& opis) { return Dialogi().PlikDoZapisu(opis); }

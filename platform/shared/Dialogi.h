@@ -3,9 +3,21 @@
 // program installs the one with real message boxes, tests install a scripted one.
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 enum class OdpowiedzTNA { Tak, Nie, Anuluj };
+
+// A file dialog: its title, the extension a typed name without one takes, the filters in order
+// ({caption, pattern}: {"Wszystkie pliki (*.*)", "*.*"}) and the path it starts with (for the
+// save dialog the proposed name). The folder the program works in is left as it was.
+struct OpisDialoguPliku {
+    std::string tytul;
+    std::string domyslneRozszerzenie;
+    std::vector<std::pair<std::string, std::string>> filtry;
+    std::string sciezka;
+};
 
 class UslugaDialogow {
 public:
@@ -14,6 +26,11 @@ public:
     virtual OdpowiedzTNA PytanieTakNieAnuluj(const std::string& tekst, const std::string& tytul) = 0;
     virtual void Niepowodzenie(const std::string& tekst, const std::string& tytul) = 0;
     virtual void Powiadomienie(const std::string& tekst, const std::string& tytul) = 0;
+    // The chosen path; nullopt when the dialog was cancelled. A service without file dialogs
+    // answers as cancelled.
+    virtual std::optional<std::string> PlikDoOtwarcia(const OpisDialoguPliku&) { return std::nullopt; }
+    // The save dialog does not ask about an existing file: the caller does.
+    virtual std::optional<std::string> PlikDoZapisu(const OpisDialoguPliku&) { return std::nullopt; }
 };
 
 // Installs the service and returns the previous one.
@@ -25,3 +42,5 @@ bool PYTANIE(const std::string& tekst, const std::string& tytul = "Pytanie");
 OdpowiedzTNA PYTANIETNA(const std::string& tekst, const std::string& tytul = "Pytanie");
 void NIEPOWODZENIE(const std::string& tekst, const std::string& tytul = "Niepowodzenie");
 void POWIADOMIENIE(const std::string& tekst, const std::string& tytul = "Informacja");
+std::optional<std::string> DIALOGOTWARCIA(const OpisDialoguPliku& opis);
+std::optional<std::string> DIALOGZAPISU(const OpisDialoguPliku& opis);

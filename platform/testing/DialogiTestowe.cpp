@@ -11,6 +11,7 @@ std::vector<std::string> DialogiTestowe::Teksty(RodzajDialogu rodzaj) const {
 
 void DialogiTestowe::Wyczysc() {
     odpowiedzi_.clear();
+    pliki_.clear();
     pokazane_.clear();
 }
 
@@ -42,4 +43,23 @@ void DialogiTestowe::Niepowodzenie(const std::string& tekst, const std::string& 
 
 void DialogiTestowe::Powiadomienie(const std::string& tekst, const std::string& tytul) {
     pokazane_.push_back({RodzajDialogu::Powiadomienie, tekst, tytul});
+}
+
+std::optional<std::string> DialogiTestowe::NastepnyPlik(RodzajDialogu rodzaj, const OpisDialoguPliku& opis) {
+    pokazane_.push_back({rodzaj, opis.sciezka, opis.tytul, opis});
+    if (pliki_.empty()) {
+        ADD_FAILURE() << "Okno wyboru pliku bez przygotowanej odpowiedzi: " << opis.tytul;
+        throw NieoczekiwanyDialog{opis.tytul};
+    }
+    std::optional<std::string> p = pliki_.front();
+    pliki_.pop_front();
+    return p;
+}
+
+std::optional<std::string> DialogiTestowe::PlikDoOtwarcia(const OpisDialoguPliku& opis) {
+    return NastepnyPlik(RodzajDialogu::Otwarcie, opis);
+}
+
+std::optional<std::string> DialogiTestowe::PlikDoZapisu(const OpisDialoguPliku& opis) {
+    return NastepnyPlik(RodzajDialogu::Zapis, opis);
 }

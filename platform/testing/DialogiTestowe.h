@@ -5,15 +5,18 @@
 #include "platform/shared/Dialogi.h"
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
-enum class RodzajDialogu { Pytanie, PytanieTNA, Niepowodzenie, Powiadomienie };
+enum class RodzajDialogu { Pytanie, PytanieTNA, Niepowodzenie, Powiadomienie, Otwarcie, Zapis };
 
+// For a file dialog tekst is the path it started with, and opis the whole dialog.
 struct PokazanyDialog {
     RodzajDialogu rodzaj;
     std::string tekst;
     std::string tytul;
+    OpisDialoguPliku opis = {};
 };
 
 // Thrown after the failure is recorded; not a std::exception, so the system's own recovery
@@ -26,18 +29,24 @@ class DialogiTestowe : public UslugaDialogow {
 public:
     void Odpowiedz(bool tak) { odpowiedzi_.push_back(tak ? OdpowiedzTNA::Tak : OdpowiedzTNA::Nie); }
     void Odpowiedz(OdpowiedzTNA o) { odpowiedzi_.push_back(o); }
+    // The next file dialog's answer: a path, or nullopt for Cancel.
+    void OdpowiedzPlik(std::optional<std::string> sciezka) { pliki_.push_back(std::move(sciezka)); }
     const std::vector<PokazanyDialog>& Pokazane() const { return pokazane_; }
     // Texts of the dialogs of one kind, in order.
     std::vector<std::string> Teksty(RodzajDialogu rodzaj) const;
-    size_t NiewykorzystaneOdpowiedzi() const { return odpowiedzi_.size(); }
+    size_t NiewykorzystaneOdpowiedzi() const { return odpowiedzi_.size() + pliki_.size(); }
     void Wyczysc();
 
     bool Pytanie(const std::string& tekst, const std::string& tytul) override;
     OdpowiedzTNA PytanieTakNieAnuluj(const std::string& tekst, const std::string& tytul) override;
     void Niepowodzenie(const std::string& tekst, const std::string& tytul) override;
     void Powiadomienie(const std::string& tekst, const std::string& tytul) override;
+    std::optional<std::string> PlikDoOtwarcia(const OpisDialoguPliku& opis) override;
+    std::optional<std::string> PlikDoZapisu(const OpisDialoguPliku& opis) override;
 
 private:
+    std::optional<std::string> NastepnyPlik(RodzajDialogu rodzaj, const OpisDialoguPliku& opis);
+    std::deque<std::optional<std::string>> pliki_;
     OdpowiedzTNA Nastepna(const std::string& tekst);
     std::deque<OdpowiedzTNA> odpowiedzi_;
     std::vector<PokazanyDialog> pokazane_;

@@ -1,6 +1,7 @@
 #pragma once
 // Shared helpers of the main window's tests: services of later parts stood in by recorders.
 
+#include "platform/gui/PetlaZdarzen.h"
 #include "platform/runtime/Akcje.h"
 
 #include <string>
@@ -26,4 +27,12 @@ inline void UstawZestawienie(Wartosc zainicjalizowany, bool numerReferencyjny) {
     RejestrujAkcje("oAktywneZestawienie:Zainicjalizowany", [zainicjalizowany](const Tablica&) { return zainicjalizowany; });
     RejestrujAkcje("oAktywneZestawienie:JestNumerReferencyjny",
                    [numerReferencyjny](const Tablica&) { return Wartosc(numerReferencyjny); });
+}
+
+// A key pressed, as the main loop receives it (runtime key codes: 14 Ctrl+N).
+inline ZdarzeniePetli Klawisz(int kod) {
+    ZdarzeniePetli z;
+    z.rodzaj = RodzajZdarzenia::Klawisz;
+    z.klawisz = kod;
+    return z;
 }

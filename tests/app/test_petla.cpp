@@ -1,6 +1,7 @@
 // The main loop's own handling of keys, the wheel, the focus and posted callbacks, and the loop on
 // the platform: keys in the runtime's codes, nested modal loops.
 
+#include "Pomoc.h"
 #include "UslugiTestowe.h"
 #include "app/PetlaGlowna.h"
 #include "platform/gui/Aplikacja.h"
@@ -15,12 +16,6 @@
 using ::testing::ElementsAre;
 
 namespace {
-ZdarzeniePetli Klawisz(int kod) {
-    ZdarzeniePetli z;
-    z.rodzaj = RodzajZdarzenia::Klawisz;
-    z.klawisz = kod;
-    return z;
-}
 
 // The services of the set-file service and of an open form with its page strip.
 void OtwartyFormularz(UslugiTestowe& u, bool formularz, bool zakladki) {

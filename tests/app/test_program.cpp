@@ -82,7 +82,9 @@ TEST(Program, TrybPDFBezZestawuKonczySieBledem) {
     EXPECT_NE(w.kod, 0);
     auto bledy = CzytajPlik(dane + "/bledy.txt");
     ASSERT_TRUE(bledy);
-    EXPECT_NE(bledy->find("Wystąpił problem w trakcie wczytywania zestawienia " + zestaw), std::string::npos) << *bledy;
+    EXPECT_NE(bledy->find("Wystąpił problem w trakcie otwierania zestawienia deklaracji podatkowych z pliku " + zestaw),
+              std::string::npos)
+        << *bledy;
     EXPECT_NE(bledy->find("zestaw roczny.pdf"), std::string::npos) << *bledy;
     EXPECT_EQ(CzytajPlik(zestaw), "zestaw");
     EXPECT_FALSE(PlikIstnieje(dane + "/zestaw roczny.pdf"));

@@ -285,7 +285,8 @@ TEST_F(SetFile, PierwszyFormularz) {
     const Przypadek przypadki[] = {
         {[](auto& z) { z.lPit37[1] = z.lPit28[1] = true; }, "PIT370"},
         {[](auto& z) { z.lDsf1[1] = true; }, "DSF10"},
-        {[](auto& z) { z.lPit36[2] = true; }, "PIT36L0"},
+        {[](auto& z) { z.lPit36[2] = true; }, "PIT361"},
+        {[](auto& z) { z.lPit36L[1] = z.lPit39[2] = true; }, "PIT36L0"},
         {[](auto& z) { z.lPit39[1] = z.lPit38[1] = true; }, "PIT380"},
     };
     for (const Przypadek& p : przypadki) {
@@ -302,6 +303,12 @@ TEST_F(SetFile, PierwszyFormularz) {
     otwarte.clear();
     s.otworzFormularze();
     EXPECT_TRUE(otwarte.empty()) << "a set whose forms do not exist opens nothing";
+    auto bezZwrotow = std::make_unique<FormularzZestawienie>();
+    bezZwrotow->lPitD = true;
+    bezZwrotow->StworzFormularze();
+    UstawAktywneZestawienie(std::move(bezZwrotow));
+    s.otworzFormularze();
+    EXPECT_TRUE(otwarte.empty()) << "a set without returns opens no PIT-36L it does not hold";
     UstawOtwieranieFormularza({});
 }
 
