@@ -38,6 +38,26 @@ std::string Nazwy(const SLOWNIK& s, const std::vector<std::string>& aKlucze) {
     return t;
 }
 
+// The remarks of one kind of look-up.
+struct TekstySzukania {
+    const char* cSlownika; // "słownika krajów"
+    const char* cCzego;    // "kraju"
+    const char* cKilku;    // "krajów"
+    const char* cRada;
+    const char* cNieznany;
+};
+
+// A name's code; a name that no entry or several entries equally match gives no code and a remark.
+WynikKonwersji Rozpoznaj(const SLOWNIK* s, const std::string& cNazwa, const TekstySzukania& t) {
+    if (!s) return {"", std::string("Nie udało się odczytać ") + t.cSlownika + " z folderu programu."};
+    WynikSzukania w = s->Szukaj(cNazwa);
+    if (w.nStan == WynikSzukania::Znaleziony) return {w.cKlucz, ""};
+    if (w.nStan == WynikSzukania::Niejednoznaczny)
+        return {"", std::string("Nazwa ") + t.cCzego + " „" + ALLTRIM(cNazwa) + "” pasuje do kilku " + t.cKilku + " (" +
+                        Nazwy(*s, w.aKandydaci) + "). " + t.cRada};
+    return {"", t.cNieznany};
+}
+
 } // namespace
 
 std::string EDeklaracjaKonwersje::PrzygotujNIP(const std::string& cNIP) {
@@ -126,17 +146,8 @@ const SLOWNIK* EDeklaracjaKonwersje::SlownikKrajow() {
 }
 
 WynikKonwersji EDeklaracjaKonwersje::RozpoznajUrzad(const std::string& cNazwa) {
-    const SLOWNIK* s = SlownikUrzedow();
-    if (!s) return {"", "Nie udało się odczytać słownika urzędów skarbowych z folderu programu."};
-    WynikSzukania w = s->Szukaj(cNazwa);
-    switch (w.nStan) {
-    case WynikSzukania::Znaleziony: return {w.cKlucz, ""};
-    case WynikSzukania::Niejednoznaczny:
-        return {"", "Nazwa urzędu skarbowego „" + ALLTRIM(cNazwa) + "” pasuje do kilku urzędów (" +
-                        Nazwy(*s, w.aKandydaci) + "). Wybierz urząd skarbowy z listy."};
-    case WynikSzukania::Nieznany: break;
-    }
-    return {"", TEKST_NIEROZPOZNANY_URZAD};
+    return Rozpoznaj(SlownikUrzedow(), cNazwa, {"słownika urzędów skarbowych", "urzędu skarbowego", "urzędów",
+                                                "Wybierz urząd skarbowy z listy.", TEKST_NIEROZPOZNANY_URZAD});
 }
 
 std::string EDeklaracjaKonwersje::PrzygotujKodUrzedu(const std::string& cNazwa) {
@@ -157,17 +168,8 @@ bool EDeklaracjaKonwersje::SprawdzKodUrzedu(const std::string& cKod) {
 WynikKonwersji EDeklaracjaKonwersje::RozpoznajKraj(const std::string& cKraj) {
     const std::string t = UPPER(ALLTRIM(cKraj));
     if (t.empty() || t == "POLSKA") return {"PL", ""};
-    const SLOWNIK* s = SlownikKrajow();
-    if (!s) return {"", "Nie udało się odczytać słownika krajów z folderu programu."};
-    WynikSzukania w = s->Szukaj(cKraj);
-    switch (w.nStan) {
-    case WynikSzukania::Znaleziony: return {w.cKlucz, ""};
-    case WynikSzukania::Niejednoznaczny:
-        return {"", "Nazwa kraju „" + ALLTRIM(cKraj) + "” pasuje do kilku krajów (" + Nazwy(*s, w.aKandydaci) +
-                        "). Wpisz pełną nazwę kraju."};
-    case WynikSzukania::Nieznany: break;
-    }
-    return {"", TEKST_NIEROZPOZNANY_KRAJ};
+    return Rozpoznaj(SlownikKrajow(), cKraj, {"słownika krajów", "kraju", "krajów", "Wpisz pełną nazwę kraju.",
+                                             TEKST_NIEROZPOZNANY_KRAJ});
 }
 
 std::string EDeklaracjaKonwersje::PrzygotujKodKraju(const std::string& cKraj) { return RozpoznajKraj(cKraj).cWartosc; }

@@ -8,6 +8,27 @@
 
 using K = EDeklaracjaKonwersje;
 
+namespace {
+struct Szukanie {
+    const char* nazwa;
+    std::string kod;
+    std::string uwaga; // empty: none; otherwise a piece of it
+};
+// Each name through both entries: the code alone and the code with its remark.
+void SprawdzSzukania(const std::vector<Szukanie>& przypadki, WynikKonwersji (*rozpoznaj)(const std::string&),
+                     std::string (*przygotuj)(const std::string&)) {
+    for (const Szukanie& p : przypadki) {
+        const auto w = rozpoznaj(p.nazwa);
+        EXPECT_EQ(w.cWartosc, p.kod) << p.nazwa;
+        EXPECT_EQ(przygotuj(p.nazwa), p.kod) << p.nazwa;
+        if (p.uwaga.empty())
+            EXPECT_EQ(w.cUwaga, "") << p.nazwa;
+        else
+            EXPECT_NE(w.cUwaga.find(p.uwaga), std::string::npos) << p.nazwa << ": " << w.cUwaga;
+    }
+}
+} // namespace
+
 TEST(Konwersje, Identyfikatory) {
     struct P {
         std::string wejscie, nip;
@@ -91,12 +112,7 @@ TEST(Konwersje, Daty) {
 }
 
 TEST(Konwersje, UrzedySkarboweZeSlownika) {
-    struct P {
-        const char* nazwa;
-        std::string kod;
-        std::string uwaga; // empty: none; otherwise a piece of it
-    };
-    for (const P& p : std::vector<P>{
+    SprawdzSzukania({
              {"URZĄD SKARBOWY W BOLESŁAWCU", "0202", ""},
              {"Urząd Skarbowy w Bolesławcu", "0202", ""},
              {"bolesławcu", "0202", ""},
@@ -104,15 +120,8 @@ TEST(Konwersje, UrzedySkarboweZeSlownika) {
              {"Urząd Skarbowy w Atlantydzie", "", TEKST_NIEROZPOZNANY_URZAD},
              {"", "", TEKST_NIEROZPOZNANY_URZAD},
              {"Urząd Skarbowy", "", TEKST_NIEROZPOZNANY_URZAD},
-             {"Urząd Skarbowy w Białymstoku", "", "pasuje do kilku urzędów (PIERWSZY URZĄD SKARBOWY W BIAŁYMSTOKU; DRUGI"}}) {
-        const auto w = K::RozpoznajUrzad(p.nazwa);
-        EXPECT_EQ(w.cWartosc, p.kod) << p.nazwa;
-        EXPECT_EQ(K::PrzygotujKodUrzedu(p.nazwa), p.kod) << p.nazwa;
-        if (p.uwaga.empty())
-            EXPECT_EQ(w.cUwaga, "") << p.nazwa;
-        else
-            EXPECT_NE(w.cUwaga.find(p.uwaga), std::string::npos) << p.nazwa << ": " << w.cUwaga;
-    }
+             {"Urząd Skarbowy w Białymstoku", "", "pasuje do kilku urzędów (PIERWSZY URZĄD SKARBOWY W BIAŁYMSTOKU; DRUGI"}},
+                    &K::RozpoznajUrzad, &K::PrzygotujKodUrzedu);
     EXPECT_EQ(K::ZdekodujKodUrzedu("0202"), "URZĄD SKARBOWY W BOLESŁAWCU");
     EXPECT_EQ(K::ZdekodujKodUrzedu("0"), TEKST_NIEZNANY_URZAD);
     EXPECT_EQ(K::ZdekodujKodUrzedu(""), TEKST_NIEZNANY_URZAD);
@@ -126,27 +135,15 @@ TEST(Konwersje, UrzedySkarboweZeSlownika) {
 }
 
 TEST(Konwersje, KrajeZeSlownika) {
-    struct P {
-        const char* nazwa;
-        std::string kod;
-        std::string uwaga;
-    };
-    for (const P& p : std::vector<P>{
+    SprawdzSzukania({
              {"Polska", "PL", ""},
              {"  polska ", "PL", ""},
              {"", "PL", ""},
              {"Niemcy", "DE", ""},
              {"gwinea", "GN", ""}, // the exact name wins over the names that hold it
              {"Atlantyda", "", TEKST_NIEROZPOZNANY_KRAJ},
-             {"Nowa", "", "pasuje do kilku krajów"}}) {
-        const auto w = K::RozpoznajKraj(p.nazwa);
-        EXPECT_EQ(w.cWartosc, p.kod) << p.nazwa;
-        EXPECT_EQ(K::PrzygotujKodKraju(p.nazwa), p.kod) << p.nazwa;
-        if (p.uwaga.empty())
-            EXPECT_EQ(w.cUwaga, "") << p.nazwa;
-        else
-            EXPECT_NE(w.cUwaga.find(p.uwaga), std::string::npos) << p.nazwa << ": " << w.cUwaga;
-    }
+             {"Nowa", "", "pasuje do kilku krajów"}},
+                    &K::RozpoznajKraj, &K::PrzygotujKodKraju);
     EXPECT_EQ(K::ZdekodujKodKraju("DE"), "NIEMCY");
     EXPECT_EQ(K::ZdekodujKodKraju("PL"), "POLSKA");
     EXPECT_EQ(K::ZdekodujKodKraju("??"), TEKST_NIEZNANY_KRAJ);
