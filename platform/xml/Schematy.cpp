@@ -174,6 +174,7 @@ bool SprawdzZeSchematem(const std::string& cTekst, const std::string& cPlikXsd, 
     xmlDocPtr doc = CzytajBezpiecznie(cTekst, blad);
     if (!doc) throw BladWykonania(blad);
     ZbieraczBledow bledy;
+    Ladowanie ladowanie; // hints in the document (xsi:schemaLocation) go through the catalog too
     xmlSchemaValidCtxtPtr ctxt = xmlSchemaNewValidCtxt(schemat);
     if (!ctxt) {
         xmlFreeDoc(doc);

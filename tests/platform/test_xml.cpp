@@ -154,3 +154,25 @@ TEST(Xml, SchematSprawdzaBezSieci) {
     EXPECT_THROW(dokument("2024-02-01")->schemaValidate(PolaczSciezke(k, "siec.xsd")), BladWykonania);
     EXPECT_THROW(dokument("2024-02-01")->schemaValidate(PolaczSciezke(k, "brak.xsd")), BladWykonania);
 }
+
+TEST(Xml, BezKataloguAdresyNieSaPobierane) {
+    // A program folder without its schemas: the published addresses are refused, never fetched.
+    const std::string dom = getenv("FISKANO_HOME");
+    const std::string k = TymczasowyKatalog("bez_katalogu");
+    setenv("FISKANO_HOME", k.c_str(), 1);
+    ZapiszPlik(PolaczSciezke(k, "s.xsd"),
+               "<xsd:schema xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">"
+               "<xsd:import namespace=\"urn:x\" schemaLocation=\"http://crd.gov.pl/xml/schematy/x.xsd\"/>"
+               "<xsd:element name=\"D\"/></xsd:schema>");
+    XMLDOCUMENT d;
+    d.GetRootElement().addChild(XMLOBJECT(d.GetRootElement(), "D"));
+    EXPECT_EQ(LokalnySchemat("http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2022/09/13/eD/DefinicjeTypy/StrukturyDanych_v12-0E.xsd"), "");
+    try {
+        d.schemaValidate(PolaczSciezke(k, "s.xsd"));
+        ADD_FAILURE() << "checked without its imported schema";
+    } catch (const BladWykonania& e) {
+        EXPECT_NE(std::string(e.what()).find("http://crd.gov.pl/xml/schematy/x.xsd"), std::string::npos) << e.what();
+    }
+    setenv("FISKANO_HOME", dom.c_str(), 1);
+    EXPECT_FALSE(LokalnySchemat("http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2022/09/13/eD/DefinicjeTypy/StrukturyDanych_v12-0E.xsd").empty());
+}
