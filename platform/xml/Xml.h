@@ -14,8 +14,8 @@ class XMLDOCUMENT;
 struct WezelXML;
 
 // A handle to an element of a document (or to the document node itself). Copies refer to the same
-// element; the document owns every element it made, attached or not. An empty handle stands for
-// "no element" (a child that was not found).
+// element; the document owns every element it made, attached or not, and a handle is good while its
+// document lives. An empty handle stands for "no element" (a child that was not found).
 class XMLOBJECT {
 public:
     XMLOBJECT() = default;
