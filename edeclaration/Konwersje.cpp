@@ -132,7 +132,8 @@ bool EDeklaracjaKonwersje::SprawdzDate(const std::string& cData) {
 void EDeklaracjaKonwersje::UpewnijSieZeSaSlowniki() {
     if (!oSlownikUrzedow)
         oSlownikUrzedow = SLOWNIK::Otworz("KODUS", std::vector<std::string>{" w ", " we ", "Urząd", "Skarbowy", "-"});
-    if (!oSlownikKrajow) oSlownikKrajow = SLOWNIK::Otworz("KRAJ");
+    // Hyphens split country names into words too, so that "Gwinea Bissau" is not taken for "Gwinea".
+    if (!oSlownikKrajow) oSlownikKrajow = SLOWNIK::Otworz("KRAJ", std::vector<std::string>{"-"});
 }
 
 const SLOWNIK* EDeklaracjaKonwersje::SlownikUrzedow() {

@@ -141,9 +141,13 @@ TEST(Konwersje, KrajeZeSlownika) {
              {"", "PL", ""},
              {"Niemcy", "DE", ""},
              {"gwinea", "GN", ""}, // the exact name wins over the names that hold it
+             {"Gwinea Bissau", "GW", ""},
+             {"GWINEA-BISSAU", "GW", ""},
+             {"Bośnia i Hercegowina", "BA", ""},
              {"Atlantyda", "", TEKST_NIEROZPOZNANY_KRAJ},
              {"Nowa", "", "pasuje do kilku krajów"}},
                     &K::RozpoznajKraj, &K::PrzygotujKodKraju);
+    for (const auto& k : K::SlownikKrajow()->Krotki()) EXPECT_EQ(K::PrzygotujKodKraju(k.cWartosc), k.cKlucz) << k.cWartosc;
     EXPECT_EQ(K::ZdekodujKodKraju("DE"), "NIEMCY");
     EXPECT_EQ(K::ZdekodujKodKraju("PL"), "POLSKA");
     EXPECT_EQ(K::ZdekodujKodKraju("??"), TEKST_NIEZNANY_KRAJ);
