@@ -9,18 +9,18 @@ void Nic() {}
 
 class DrzewoOkna : public DrzewoFormularzy {
 public:
-    XbpTreeViewItem* Korzen() override {
+    ElementDrzewa* Korzen() override {
         Okno* o = OknoGlowne();
         return o && o->oMenu ? &o->oMenu->rootItem() : nullptr;
     }
-    std::shared_ptr<XbpTreeViewItem> NowyElement(const Wezel& w) override {
+    std::shared_ptr<ElementDrzewa> NowyElement(const Wezel& w) override {
         return MenuFormularzyFormularz::Utworz(w.caption.value_or(""), w.akcja, w.obraz, w.identyfikator);
     }
-    std::string Identyfikator(const XbpTreeViewItem& e) const override {
+    std::string Identyfikator(const ElementDrzewa& e) const override {
         auto* w = dynamic_cast<const MenuFormularzyFormularz*>(&e);
         return w ? w->info : std::string();
     }
-    void UstawAkcje(XbpTreeViewItem& e, std::function<void()> bAkcja) override {
+    void UstawAkcje(ElementDrzewa& e, std::function<void()> bAkcja) override {
         if (auto* w = dynamic_cast<MenuFormularzyFormularz*>(&e)) w->onClick = std::move(bAkcja);
     }
     void wlacz(bool l) override {

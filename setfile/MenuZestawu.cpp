@@ -21,7 +21,7 @@ std::shared_ptr<DrzewoFormularzy>& Drzewo() {
 
 void Nic() {}
 
-bool StoiZa(const DrzewoFormularzy& d, const XbpTreeViewItem& e, const Wezel& w) {
+bool StoiZa(const DrzewoFormularzy& d, const ElementDrzewa& e, const Wezel& w) {
     return w.caption && e.caption == *w.caption && d.Identyfikator(e) == w.identyfikator;
 }
 
@@ -364,7 +364,7 @@ void Serializator::stworzMenu() {
     lAktywneMenu = false;
     Wezel root = strukturaMenu();
     DrzewoFormularzy* d = DrzewoFormularzyOkna();
-    XbpTreeViewItem* korzen = d ? d->Korzen() : nullptr;
+    ElementDrzewa* korzen = d ? d->Korzen() : nullptr;
     if (korzen) {
         d->wlacz(false);
         odlaczZbedne(root.dzieci, *korzen);
@@ -388,13 +388,13 @@ void Serializator::wlacz(bool l) {
     lAktywneMenu = l;
 }
 
-void Serializator::odlaczZbedne(const std::vector<Wezel>& aWezly, XbpTreeViewItem& oRodzic) {
+void Serializator::odlaczZbedne(const std::vector<Wezel>& aWezly, ElementDrzewa& oRodzic) {
     DrzewoFormularzy* d = DrzewoFormularzyOkna();
     if (!d) return;
-    std::vector<std::shared_ptr<XbpTreeViewItem>> dzieci = oRodzic.getChildItems();
+    std::vector<std::shared_ptr<ElementDrzewa>> dzieci = oRodzic.getChildItems();
     size_t i = 0;
     while (i < dzieci.size()) {
-        std::shared_ptr<XbpTreeViewItem> e = dzieci[i]; // held while it is deleted
+        std::shared_ptr<ElementDrzewa> e = dzieci[i]; // held while it is deleted
         if (i < aWezly.size() && StoiZa(*d, *e, aWezly[i])) {
             odlaczZbedne(aWezly[i].dzieci, *e);
             ++i;
@@ -411,17 +411,17 @@ void Serializator::odlaczZbedne(const std::vector<Wezel>& aWezly, XbpTreeViewIte
     }
 }
 
-void Serializator::uzupelnijBrakujace(const Wezel& aWezel, XbpTreeViewItem& oRodzic, int nPozycja) {
+void Serializator::uzupelnijBrakujace(const Wezel& aWezel, ElementDrzewa& oRodzic, int nPozycja) {
     DrzewoFormularzy* d = DrzewoFormularzyOkna();
     if (!d) return;
-    XbpTreeViewItem* rodzic = &oRodzic;
+    ElementDrzewa* rodzic = &oRodzic;
     if (aWezel.caption) {
         const auto& dzieci = oRodzic.getChildItems();
         const size_t n = static_cast<size_t>(nPozycja);
         if (dzieci.size() >= n && StoiZa(*d, *dzieci[n - 1], aWezel)) {
             rodzic = dzieci[n - 1].get();
         } else {
-            std::shared_ptr<XbpTreeViewItem> e = d->NowyElement(aWezel);
+            std::shared_ptr<ElementDrzewa> e = d->NowyElement(aWezel);
             if (dzieci.size() >= n) oRodzic.insertItem(nPozycja, e);
             else oRodzic.addItem(e);
             rodzic = e.get();
@@ -431,20 +431,20 @@ void Serializator::uzupelnijBrakujace(const Wezel& aWezel, XbpTreeViewItem& oRod
         uzupelnijBrakujace(aWezel.dzieci[j], *rodzic, static_cast<int>(j + 1));
 }
 
-void Serializator::wylaczWszystkie(XbpTreeViewItem& oElement) {
+void Serializator::wylaczWszystkie(ElementDrzewa& oElement) {
     DrzewoFormularzy* d = DrzewoFormularzyOkna();
     if (!d) return;
-    std::vector<std::shared_ptr<XbpTreeViewItem>> dzieci = oElement.getChildItems();
+    std::vector<std::shared_ptr<ElementDrzewa>> dzieci = oElement.getChildItems();
     d->UstawAkcje(oElement, Nic);
     for (auto& e : dzieci) wylaczWszystkie(*e);
 }
 
-void Serializator::wprowadzStrukture(const Wezel& aWezel, XbpTreeViewItem& oRodzic) {
+void Serializator::wprowadzStrukture(const Wezel& aWezel, ElementDrzewa& oRodzic) {
     DrzewoFormularzy* d = DrzewoFormularzyOkna();
     if (!d) return;
-    XbpTreeViewItem* rodzic = &oRodzic;
+    ElementDrzewa* rodzic = &oRodzic;
     if (aWezel.caption) {
-        std::shared_ptr<XbpTreeViewItem> e = d->NowyElement(aWezel);
+        std::shared_ptr<ElementDrzewa> e = d->NowyElement(aWezel);
         oRodzic.addItem(e);
         rodzic = e.get();
     }

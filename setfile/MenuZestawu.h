@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-class XbpTreeViewItem;
+class ElementDrzewa;
 
 // One node of the wanted tree. The root has no caption; a group has image 3, no action and the
 // identifier ""; a leaf has an action, an image 4 to 7 and its identifier.
@@ -32,11 +32,11 @@ class DrzewoFormularzy {
 public:
     virtual ~DrzewoFormularzy() = default;
     // The invisible root item; nullptr while the window has no tree.
-    virtual XbpTreeViewItem* Korzen() = 0;
+    virtual ElementDrzewa* Korzen() = 0;
     // A created item for the node (caption, action, image also when marked, identifier).
-    virtual std::shared_ptr<XbpTreeViewItem> NowyElement(const Wezel& w) = 0;
-    virtual std::string Identyfikator(const XbpTreeViewItem& e) const = 0;
-    virtual void UstawAkcje(XbpTreeViewItem& e, std::function<void()> bAkcja) = 0;
+    virtual std::shared_ptr<ElementDrzewa> NowyElement(const Wezel& w) = 0;
+    virtual std::string Identyfikator(const ElementDrzewa& e) const = 0;
+    virtual void UstawAkcje(ElementDrzewa& e, std::function<void()> bAkcja) = 0;
     // Selecting an item runs its action (true) or nothing (false).
     virtual void wlacz(bool l) = 0;
     // Every item leaves the tree, its action made inert first.

@@ -74,10 +74,10 @@ public:
     void usunMenu();
     bool AktywneMenu() const { return lAktywneMenu; }
     void wlacz(bool l = true);
-    void odlaczZbedne(const std::vector<Wezel>& aWezly, XbpTreeViewItem& oRodzic);
-    void uzupelnijBrakujace(const Wezel& aWezel, XbpTreeViewItem& oRodzic, int nPozycja = 1);
-    void wylaczWszystkie(XbpTreeViewItem& oElement);
-    void wprowadzStrukture(const Wezel& aWezel, XbpTreeViewItem& oRodzic);
+    void odlaczZbedne(const std::vector<Wezel>& aWezly, ElementDrzewa& oRodzic);
+    void uzupelnijBrakujace(const Wezel& aWezel, ElementDrzewa& oRodzic, int nPozycja = 1);
+    void wylaczWszystkie(ElementDrzewa& oElement);
+    void wprowadzStrukture(const Wezel& aWezel, ElementDrzewa& oRodzic);
 
     // --- the set's option switches ---
     void przelaczPokazujInformacje();

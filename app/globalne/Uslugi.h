@@ -57,7 +57,6 @@ inline constexpr const char* SerializatorKopiujDaneAdresowe = "Serializator:kopi
 // ZapiszJako([cPlik], [lCicho]) -> logical; stworzMenu() after the set's forms changed;
 // otworzFormularze(); plik() -> text; czyTylkoTX() -> logical; przelaczPokazujInformacje().
 inline constexpr const char* SerializatorZapiszJako = "Serializator:ZapiszJako";
-inline constexpr const char* SerializatorStworzMenu = "Serializator:stworzMenu";
 inline constexpr const char* SerializatorOtworzFormularze = "Serializator:otworzFormularze";
 inline constexpr const char* SerializatorPlik = "Serializator:plik";
 inline constexpr const char* SerializatorCzyTylkoTX = "Serializator:czyTylkoTX";

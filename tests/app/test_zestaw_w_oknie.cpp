@@ -21,20 +21,23 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 
 struct ProgramZZestawem {
-    ProgramZZestawem()
-        : pit37("PIT37", Pozycje({1, 1}), [this](WpisFormularza& w) {
-              w.Uruchom = [this] {
-                  otwarte.push_back("PIT37(" + std::to_string(KtoSklada) + ")");
-                  AktywneZestawienie()->AktywizujFormularz(KtoSklada + 1, std::string("PIT37"));
-                  OtworzFormularzTestowy(2);
-                  TypFormularza = ZnajdzWpisFormularza("PIT37")->nRodzaj;
-              };
-          }) {
+    // The program's own modules register first, so the test's PIT-37 replaces the real one.
+    ProgramZZestawem() {
         ZarejestrujModulyProgramu();
+        pit37.emplace("PIT37", Pozycje({1, 1}), [this](WpisFormularza& w) {
+            w.Uruchom = [this] {
+                otwarte.push_back("PIT37(" + std::to_string(KtoSklada) + ")");
+                AktywneZestawienie()->AktywizujFormularz(KtoSklada + 1, std::string("PIT37"));
+                OtworzFormularzTestowy(2);
+                TypFormularza = ZnajdzWpisFormularza("PIT37")->nRodzaj;
+            };
+        });
         Usluga(NazwyUslug::SerializatorNew);
         UtworzOknoGlowne(true);
         PrzetworzZdarzenia();
@@ -54,7 +57,7 @@ struct ProgramZZestawem {
         return w;
     }
     std::vector<std::string> otwarte;
-    FormularzTestowy pit37;
+    std::optional<FormularzTestowy> pit37;
 };
 
 } // namespace

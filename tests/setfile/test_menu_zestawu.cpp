@@ -38,7 +38,7 @@ const Wezel* Znajdz(const Wezel& w, const std::string& id) {
     return nullptr;
 }
 
-class ElementTestowy : public XbpTreeViewItem {
+class ElementTestowy : public ElementDrzewa {
 public:
     std::function<void()> akcja;
     std::string info;
@@ -49,13 +49,13 @@ class DrzewoTestowe : public DrzewoFormularzy {
 public:
     XbpDialogScalable okno{{0, 0}, {400, 500}};
     XbpTreeViewScalable widok{okno.drawingArea(), {0, 0}, {200, 400}};
-    XbpTreeViewItem* korzen = &widok.rootItem();
+    ElementDrzewa* korzen = &widok.rootItem();
     int utworzone = 0;
     bool przyciski = false;
     bool wlaczone = true;
 
-    XbpTreeViewItem* Korzen() override { return korzen; }
-    std::shared_ptr<XbpTreeViewItem> NowyElement(const Wezel& w) override {
+    ElementDrzewa* Korzen() override { return korzen; }
+    std::shared_ptr<ElementDrzewa> NowyElement(const Wezel& w) override {
         ++utworzone;
         auto e = std::make_shared<ElementTestowy>();
         e->caption = w.caption.value_or("");
@@ -64,8 +64,8 @@ public:
         e->info = w.identyfikator;
         return e;
     }
-    std::string Identyfikator(const XbpTreeViewItem& e) const override { return static_cast<const ElementTestowy&>(e).info; }
-    void UstawAkcje(XbpTreeViewItem& e, std::function<void()> b) override { static_cast<ElementTestowy&>(e).akcja = std::move(b); }
+    std::string Identyfikator(const ElementDrzewa& e) const override { return static_cast<const ElementTestowy&>(e).info; }
+    void UstawAkcje(ElementDrzewa& e, std::function<void()> b) override { static_cast<ElementTestowy&>(e).akcja = std::move(b); }
     void wlacz(bool l) override { wlaczone = l; }
     void usun() override {
         auto dzieci = korzen->getChildItems();
@@ -76,7 +76,7 @@ public:
 
     std::vector<std::string> Opis() const {
         std::vector<std::string> linie;
-        std::function<void(const XbpTreeViewItem&, int)> idz = [&](const XbpTreeViewItem& e, int poziom) {
+        std::function<void(const ElementDrzewa&, int)> idz = [&](const ElementDrzewa& e, int poziom) {
             for (const auto& d : e.getChildItems()) {
                 const auto& t = static_cast<const ElementTestowy&>(*d);
                 std::string l = std::string(static_cast<size_t>(poziom) * 2, ' ') + t.caption + " " + std::to_string(t.image);
