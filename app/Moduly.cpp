@@ -9,6 +9,7 @@
 #include "forms/page/WidokOkna.h"
 #include "platform/print/Drukowanie.h"
 #include "platform/system/MagazynUstawien.h"
+#include "wizards/composition/OknoNowegoZestawu.h"
 
 namespace {
 // The form framework and the printing library as start-up, the main loop and the options menu
@@ -98,4 +99,5 @@ void ZarejestrujModulyProgramu() {
     RejestrujOknoGlowne();
     ZarejestrujStronyIDruk();
     ZarejestrujWidokStron();
+    ZarejestrujOknoNowegoZestawu();
 }

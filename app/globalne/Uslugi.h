@@ -98,6 +98,12 @@ inline constexpr const char* DRUKARKAINIT = "DRUKARKAINIT";
 inline constexpr const char* IgnorujOgraniczeniaDrukarki = "IgnorujOgraniczeniaDrukarki";
 inline constexpr const char* WymusWydrukDoPlikuPDF = "WymusWydrukDoPlikuPDF";
 inline constexpr const char* WCZYTAJOPCJEDRUKARKIOGOLNE = "WCZYTAJOPCJEDRUKARKIOGOLNE";
+// The new-set window: OknoNowegoZestawu([lSkonfigurujIstniejaceZestawienie], [lOtworzFormularze])
+// -> logical lStworzonoFormularze. Serializator:Nowy passes nothing and then asks the set whether
+// it is initialised; StworzTX passes true. After making the forms the window calls, when they are
+// there: Serializator:stworzMenu(), Serializator:zmienNazwe(""), Serializator:otworzFormularze()
+// and Serializator:Dane:dataUtworzenia(cStempel) with "yyyy.mm.dd hh:mm:ss".
+inline constexpr const char* OknoNowegoZestawu = "OknoNowegoZestawu";
 // Wizard that adds or removes the spouse.
 inline constexpr const char* KreatorDodajUsunMalzonka = "KreatorDodajUsunMalzonka";
 // Payroll rules of the options: ZasadyPlacyZestaw() -> object; ZasadyPlacyZestaw:uaktualnij(object).

@@ -56,6 +56,21 @@ public:
     XbpTreeViewItem& rootItem() { return *korzen_; }
     // The item newly marked by the mouse or the keyboard.
     std::function<void(XbpTreeViewItem&)> itemMarked;
+    // Report the mark only once the event that made it is over, so that the report may change
+    // the tree's items (the mark is then the tree's mark at that moment).
+    bool zaznaczeniePoZdarzeniu = false;
+    // A left button press at a position of the tree (logical pixels from its lower-left corner),
+    // before the tree acts on it; a key (the runtime's key code) before the tree acts on it.
+    std::function<void(PunktOkna)> lbDown;
+    std::function<void(int)> keyboard;
+    // The item under a position of the tree, or nullptr.
+    XbpTreeViewItem* ItemFromPos(PunktOkna p) const;
+    // The left edge of the item's label (logical pixels from the tree's left edge); -1 when the
+    // item is not shown.
+    int lewaKrawedz(XbpTreeViewItem& element) const;
+    // What a user's left click in the middle of the item's label and a key do (tests).
+    void kliknij(XbpTreeViewItem& element);
+    void wcisnijKlawisz(int nKod);
     // Marks the item as a click does.
     void zaznacz(XbpTreeViewItem& element);
     XbpTreeViewItem* zaznaczony() const;
