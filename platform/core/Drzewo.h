@@ -18,7 +18,8 @@ public:
     XbpTreeViewItem(const XbpTreeViewItem&) = delete;
     XbpTreeViewItem& operator=(const XbpTreeViewItem&) = delete;
 
-    // Picture numbers of the tree's own set: 3 group, 4 return, 5 attachment, 6 taxpayer, 7 spouse.
+    // Picture numbers of the tree's own set: 3 group, 4 return, 5 attachment, 6 taxpayer, 7 spouse,
+    // 8 a return absent, 9 an attachment absent, 10 a setting.
     std::string caption;
     int image = 0;
     int markedImage = 0;

@@ -88,8 +88,12 @@ struct KrokKreatora::Strona {
     std::vector<QPointer<QWidget>> widgety;
     QPointer<QRadioButton> tak, nie;
     ~Strona() {
+        // Gone from the page at once; deleted once the event being handled is over.
         for (auto& w : widgety)
-            if (w) w->deleteLater();
+            if (w) {
+                w->hide();
+                w->deleteLater();
+            }
     }
 };
 

@@ -221,6 +221,7 @@ TEST(OknoNowegoZestawu, KonfiguracjaIstniejacegoZestawuZaczynaOdJegoOdpowiedzi) 
 }
 
 TEST(OknoNowegoZestawu, NowyZKlawiaturyIWstazkiUruchamiaOkno) {
+    UsunUsluge(NazwyUslug::SerializatorNowy);
     ZarejestrujOknoNowegoZestawu();
     ASSERT_TRUE(UslugaDostepna(NazwyUslug::SerializatorNowy));
     // A set with forms is closed only when the user agrees, while the set file cannot save it.
