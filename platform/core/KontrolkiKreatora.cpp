@@ -126,18 +126,10 @@ void POLETEKSTOWE::ustawDana(const Wartosc& x) {
 }
 
 POLEWYBIORCZE::POLEWYBIORCZE(Kontrolka& rodzic, PunktOkna pos, RozmiarOkna rozmiar, int nMaksDlugosc, std::string cDozwolone)
-    : cDozwolone_(std::move(cDozwolone)) {
-    QLineEdit* w = LiniaEdycji(WidgetKontrolki(rodzic), nMaksDlugosc);
-    w->setValidator(new WalidatorZnakow(cDozwolone_, w));
-    QObject::connect(w, &QLineEdit::textEdited, w, [this] { Zmieniono(); });
-    Umiesc(UchwytWidgetu(w), pos, rozmiar);
+    : POLETEKSTOWE(rodzic, pos, rozmiar, nMaksDlugosc), cDozwolone_(std::move(cDozwolone)) {
+    if (auto* w = Widget<QLineEdit>(*this)) w->setValidator(new WalidatorZnakow(cDozwolone_, w));
 }
 POLEWYBIORCZE::~POLEWYBIORCZE() = default;
-
-Wartosc POLEWYBIORCZE::pobierzDana() const {
-    auto* w = Widget<QLineEdit>(*this);
-    return w ? w->text().toStdString() : std::string();
-}
 
 void POLEWYBIORCZE::ustawDana(const Wartosc& x) {
     auto* w = Widget<QLineEdit>(*this);

@@ -56,11 +56,10 @@ public:
 };
 
 // A text field that takes only the allowed characters (all when cDozwolone is empty).
-class POLEWYBIORCZE : public KontrolkaPola {
+class POLEWYBIORCZE : public POLETEKSTOWE {
 public:
     POLEWYBIORCZE(Kontrolka& rodzic, PunktOkna pos, RozmiarOkna rozmiar, int nMaksDlugosc, std::string cDozwolone);
     ~POLEWYBIORCZE() override;
-    Wartosc pobierzDana() const override;
     void ustawDana(const Wartosc& x) override;
     const std::string& dozwolone() const { return cDozwolone_; }
 
