@@ -101,9 +101,13 @@ inline constexpr const char* WCZYTAJOPCJEDRUKARKIOGOLNE = "WCZYTAJOPCJEDRUKARKIO
 // The new-set window: OknoNowegoZestawu([lSkonfigurujIstniejaceZestawienie], [lOtworzFormularze])
 // -> logical lStworzonoFormularze. Serializator:Nowy passes nothing and then asks the set whether
 // it is initialised; StworzTX passes true. After making the forms the window calls, when they are
-// there: Serializator:stworzMenu(), Serializator:zmienNazwe(""), Serializator:otworzFormularze()
-// and Serializator:Dane:dataUtworzenia(cStempel) with "yyyy.mm.dd hh:mm:ss".
+// there: stworzMenu(), zmienNazwe(""), otworzFormularze() and Dane:dataUtworzenia(cStempel) with
+// "yyyy.mm.dd hh:mm:ss", of the Serializator.
 inline constexpr const char* OknoNowegoZestawu = "OknoNowegoZestawu";
+inline constexpr const char* SerializatorStworzMenu = "Serializator:stworzMenu";
+inline constexpr const char* SerializatorZmienNazwe = "Serializator:zmienNazwe";
+inline constexpr const char* SerializatorOtworzFormularze = "Serializator:otworzFormularze";
+inline constexpr const char* SerializatorDataUtworzenia = "Serializator:Dane:dataUtworzenia";
 // Wizard that adds or removes the spouse.
 inline constexpr const char* KreatorDodajUsunMalzonka = "KreatorDodajUsunMalzonka";
 // Payroll rules of the options: ZasadyPlacyZestaw() -> object; ZasadyPlacyZestaw:uaktualnij(object).

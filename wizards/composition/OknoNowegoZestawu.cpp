@@ -213,10 +213,10 @@ void OknoNowegoZestawu::stworzFormularze() {
     Zestaw()->StworzFormularze();
     lStworzonoFormularze = true;
     destroy();
-    PoUtworzeniu("Serializator:stworzMenu");
-    PoUtworzeniu("Serializator:zmienNazwe", {Wartosc("")});
-    if (lOtworzFormularze) PoUtworzeniu("Serializator:otworzFormularze");
-    PoUtworzeniu("Serializator:Dane:dataUtworzenia", {Wartosc(StempelCzasuZestawu())});
+    PoUtworzeniu(NazwyUslug::SerializatorStworzMenu);
+    PoUtworzeniu(NazwyUslug::SerializatorZmienNazwe, {Wartosc("")});
+    if (lOtworzFormularze) PoUtworzeniu(NazwyUslug::SerializatorOtworzFormularze);
+    PoUtworzeniu(NazwyUslug::SerializatorDataUtworzenia, {Wartosc(StempelCzasuZestawu())});
 }
 
 void ZarejestrujOknoNowegoZestawu() {

@@ -83,17 +83,18 @@ std::vector<std::string> Formularze(const FormularzZestawienie& z) {
 // The set-file services the window calls after creating the forms, recorded.
 class UslugiPlikuZestawu {
 public:
+    static constexpr const char* Nazwy[] = {NazwyUslug::SerializatorStworzMenu, NazwyUslug::SerializatorZmienNazwe,
+                                            NazwyUslug::SerializatorOtworzFormularze,
+                                            NazwyUslug::SerializatorDataUtworzenia};
     UslugiPlikuZestawu() {
-        for (const char* n : {"Serializator:stworzMenu", "Serializator:zmienNazwe", "Serializator:otworzFormularze",
-                              "Serializator:Dane:dataUtworzenia"})
+        for (const char* n : Nazwy)
             RejestrujUsluge(n, [this, n](const Tablica& a) {
                 wywolania.push_back(std::string(n) + (a.empty() ? "" : "(" + a[0].Tekst() + ")"));
                 return Wartosc(true);
             });
     }
     ~UslugiPlikuZestawu() {
-        for (const char* n : {"Serializator:stworzMenu", "Serializator:zmienNazwe", "Serializator:otworzFormularze",
-                              "Serializator:Dane:dataUtworzenia"})
+        for (const char* n : Nazwy)
             UsunUsluge(n);
     }
     std::vector<std::string> wywolania;
