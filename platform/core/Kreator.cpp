@@ -86,6 +86,7 @@ bool XbpPushButton::isEnabled() const {
 // The Qt side of a made step: its lines and its pair of answers.
 struct KrokKreatora::Strona {
     std::vector<QPointer<QWidget>> widgety;
+    std::vector<QPointer<QShortcut>> skroty;
     QPointer<QRadioButton> tak, nie;
     ~Strona() {
         // Gone from the page at once; deleted once the event being handled is over.
@@ -93,6 +94,11 @@ struct KrokKreatora::Strona {
             if (w) {
                 w->hide();
                 w->deleteLater();
+            }
+        for (auto& s : skroty)
+            if (s) {
+                s->setEnabled(false);
+                s->deleteLater();
             }
     }
 };
@@ -334,7 +340,7 @@ void Kreator::PokazKrok(const std::shared_ptr<KrokKreatora>& krok) {
                     r->setChecked(true);
                     krok->wybrana_ = wartosc;
                 });
-                QObject::connect(r, &QObject::destroyed, s, &QObject::deleteLater);
+                krok->strona_->skroty.emplace_back(s);
             }
             r->show();
             krok->strona_->widgety.emplace_back(r);

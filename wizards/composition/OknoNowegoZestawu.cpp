@@ -35,7 +35,8 @@ std::string StempelCzasuZestawu() {
 }
 
 OknoNowegoZestawu::OknoNowegoZestawu() = default;
-OknoNowegoZestawu::~OknoNowegoZestawu() = default;
+// The window goes while the tree it holds is still there.
+OknoNowegoZestawu::~OknoNowegoZestawu() { destroy(); }
 
 FormularzZestawienie* OknoNowegoZestawu::Zestaw() const { return AktywneZestawienie(); }
 
