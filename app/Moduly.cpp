@@ -45,7 +45,7 @@ void ZarejestrujStronyIDruk() {
         return Wartosc(true);
     });
     // The set's name heads every print job once the set-file service is there.
-    NazwaZestawuDoWydruku = [] { return UslugaJesliJest("Serializator:WezNazwe", {}, Wartosc("")).Tekst(); };
+    NazwaZestawuDoWydruku = [] { return UslugaJesliJest(NazwyUslug::SerializatorWezNazwe, {}, Wartosc("")).Tekst(); };
 }
 
 // The page strip and the page view's vertical bar, as the main loop and the main window reach
@@ -99,5 +99,6 @@ void ZarejestrujModulyProgramu() {
     RejestrujOknoGlowne();
     ZarejestrujStronyIDruk();
     ZarejestrujWidokStron();
+    ZarejestrujFormularzeProgramu();
     ZarejestrujOknoNowegoZestawu();
 }

@@ -4,3 +4,6 @@
 // caller runs it once, before the start-up hooks.
 
 void ZarejestrujModulyProgramu();
+// Calls the entry point of every form folder built into the program (Rejestracja_<form>); part of
+// ZarejestrujModulyProgramu.
+void ZarejestrujFormularzeProgramu();

@@ -31,3 +31,51 @@ function(fiskano_test name)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;FISKANO_HOME=${PROJECT_SOURCE_DIR};FISKANO_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures"
     TIMEOUT 600)
 endfunction()
+
+# fiskano_formularz(<form> [DEPS ...] [TESTY <folder>])
+# One form's folder (returns/<form>/, attachments/<form>/, declarations/<form>/, <form> its code in
+# lower case). Every .cpp file of the folder goes into the library fiskano_<form>, compiled as one
+# unit; the program calls the form's one entry point Rejestracja_<form>() at start-up. The test
+# files (test_*.cpp and helpers) in the mirror folder tests/<folder>/<form>/, or in TESTY
+# (relative to the form's folder), become the test program test_<form>. DEPS: the folders the
+# form uses beyond forms/ (sections, set ...).
+function(fiskano_formularz form)
+  cmake_parse_arguments(ARG "" "TESTY" "DEPS" ${ARGN})
+  if(ARG_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "fiskano_formularz(${form}): unknown arguments ${ARG_UNPARSED_ARGUMENTS}")
+  endif()
+  file(GLOB zrodla CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/Rejestracja.cpp)
+    message(FATAL_ERROR "fiskano_formularz(${form}): the folder has no Rejestracja.cpp")
+  endif()
+  set(biblioteka fiskano_${form})
+  fiskano_library(${biblioteka} SOURCES ${zrodla} DEPS ${ARG_DEPS} fiskano_formsinput fiskano_formspage fiskano_formsdata)
+  set_target_properties(${biblioteka} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
+  set_property(GLOBAL APPEND PROPERTY FISKANO_FORMULARZE ${form})
+
+  if(ARG_TESTY)
+    set(testy ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_TESTY})
+  else()
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    set(testy ${PROJECT_SOURCE_DIR}/tests/${folder})
+  endif()
+  if(FISKANO_TESTS AND IS_DIRECTORY ${testy})
+    file(GLOB pliki_testow CONFIGURE_DEPENDS ${testy}/*.cpp)
+    if(pliki_testow)
+      fiskano_test(test_${form} SOURCES ${pliki_testow} DEPS ${biblioteka})
+      target_include_directories(test_${form} PRIVATE ${testy})
+    endif()
+  endif()
+endfunction()
+
+# fiskano_folder_formularzy(): every subfolder with a CMakeLists.txt, in name order (returns/,
+# attachments/, declarations/).
+function(fiskano_folder_formularzy)
+  file(GLOB podfoldery LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT podfoldery)
+  foreach(f IN LISTS podfoldery)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${f}/CMakeLists.txt)
+      add_subdirectory(${f})
+    endif()
+  endforeach()
+endfunction()

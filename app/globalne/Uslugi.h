@@ -56,6 +56,8 @@ inline constexpr const char* SerializatorPrzelaczDodatkoweSumatory = "Serializat
 inline constexpr const char* SerializatorKopiujDaneAdresowe = "Serializator:kopiujDaneAdresowe";
 // AktywneMenu() -> logical: false while the forms tree is rebuilt (its nodes then open nothing).
 inline constexpr const char* SerializatorAktywneMenu = "Serializator:AktywneMenu";
+// WezNazwe() -> text: the open set's name, which the print job shows (empty without a set).
+inline constexpr const char* SerializatorWezNazwe = "Serializator:WezNazwe";
 // The open set: Istnieje, Zainicjalizowany, lTrybEksperta, lDodatkoweSumatory and
 // JestNumerReferencyjny -> logical (absent: no set); WyczyscFormularze(); DrukujWszystkieFormularze(lZUPO).
 inline constexpr const char* ZestawIstnieje = "oAktywneZestawienie:Istnieje";

@@ -8,9 +8,11 @@
 // what lies under them) goes under KatalogProgramuDoZapisu, the user's XDG data folder, with the
 // same names and structure. Folder texts are joined by plain concatenation with "/".
 
+#include "app/globalne/GlobalneFormularzy.h"
 #include "app/globalne/OknoProgramu.h"
 #include "app/globalne/OpcjeFK.h"
 #include "platform/core/AplikacjaRamy.h"
+#include "platform/runtime/Lista1.h"
 #include "platform/runtime/Wartosc.h"
 
 #include <array>
@@ -33,10 +35,10 @@ extern std::string cKatalogZDanymiFirmy;           // Tobrix's company data fold
 
 // DEFINICJE, in its order. The set-file service's global is declared by the set-file subsystem.
 extern std::shared_ptr<OknoProgramu> GOkno;        // the main window
-extern std::vector<std::string> Miesiace;          // "Styczeń" .. "Grudzień"; [0] is January
-extern std::vector<std::string> KWARTALY;          // "Kwartał I" .. "Kwartał IV"
-extern std::vector<std::string> POLOWY_ROKU;       // "I połowa roku", "II połowa roku"
-extern std::vector<std::string> LICZBY_RZYMSKIE;   // "I" .. "XII"
+extern Lista1<std::string> Miesiace;               // "Styczeń" .. "Grudzień"; [1] is January
+extern Lista1<std::string> KWARTALY;               // "Kwartał I" .. "Kwartał IV"
+extern Lista1<std::string> POLOWY_ROKU;            // "I połowa roku", "II połowa roku"
+extern Lista1<std::string> LICZBY_RZYMSKIE;        // "I" .. "XII"
 extern std::string KatalogProgramu;                // the installation, read only
 extern std::string KatalogProgramuDoZapisu;        // where the program writes its own folders
 extern std::string KatalogBiura;                   // KatalogProgramu + "/Biuro"
@@ -44,17 +46,16 @@ extern bool BiuroNaLokalnejKopiiDanych;
 extern std::string KatalogKorzenia;                // the data root: KatalogProgramu + "/Dane/"
 extern std::string KatalogRdzenia;                 // the core folder, under KatalogProgramuDoZapisu
 extern std::string KatalogDanych;                  // the data root plus a kept tail
-extern bool POKAZUJ_INFORMACJE;                    // hints shown; never stored
 extern Wartosc oSqlManager;
 extern int MiesiacKsiegowy;
 extern int RokKsiegowy;
 extern bool Ryczalt;
 extern bool WVat;
-extern Tablica aWVat;
+extern Lista1<Wartosc> aWVat;                     // empty; 1-based as the import indexes it
 extern bool RejestryNVat;
-extern std::array<bool, 4> Vat_Kw;                 // one flag per quarter; [0] is the first
-extern std::array<bool, 4> Vat_UE_Kw;
-extern std::array<bool, 4> Ryczalt_KW;
+extern Lista1<bool> Vat_Kw;                        // one flag per quarter; [1] is the first
+extern Lista1<bool> Vat_UE_Kw;
+extern Lista1<bool> Ryczalt_KW;
 extern Wartosc MagDrukUstawieniaGlowne;
 extern std::string cDomyslnyMagazyn;
 extern std::string cDomyslnyMagazynNazwa;

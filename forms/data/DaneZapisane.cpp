@@ -5,6 +5,7 @@
 
 #include "forms/data/GlobalneDanych.h"
 #include "forms/data/InterfejsStron.h"
+#include "forms/data/RejestrFormularzy.h"
 #include "forms/data/ZestawienieDanych.h"
 #include "platform/company/FKBinEksport.h"
 
@@ -78,26 +79,17 @@ bool FormularzDane::JestNumerReferencyjny() const {
     const int osoba = zestaw && zestaw->nSklada == 2 ? 1 : nKto;
 
     std::string rodzic = cZalacznikDo.value_or("");
-    if (cFormularz == "PITM") {
-        rodzic = "PIT36";
-    } else if (cFormularz == "PITD" || cFormularz == "PIT2K") {
-        const int gdzie = zestaw ? zestaw->nPitDGdzie : 0;
-        if (gdzie == 1) rodzic = "PIT28";
-        else if (gdzie == 2) rodzic = "PIT36";
-        else if (gdzie == 3) rodzic = "PIT37";
-    } else if (cFormularz == "PIT28B") {
-        rodzic = "PIT28";
-    } else if (cFormularz == "PITZG" && zestaw && (osoba == 1 || osoba == 2)) {
-        const int gdzie = zestaw->nPitZGGdzie[static_cast<size_t>(osoba - 1)];
-        if (gdzie == 0) rodzic = "PIT36L";
-        else if (gdzie == 1) rodzic = "PIT38";
-        else if (gdzie == 2) rodzic = "PIT39";
+    if (const WpisFormularza* wpis = WpisRodzaju(cFormularz)) {
+        std::string wybrany = wpis->cRodzicNumeru;
+        if (wybrany.empty() && wpis->RodzicNumeruWZestawie && zestaw) wybrany = wpis->RodzicNumeruWZestawie(*zestaw, osoba);
+        if (!wybrany.empty()) rodzic = wybrany;
     }
 
     const FormularzDane* glowny = this;
     if (!rodzic.empty()) glowny = zestaw ? zestaw->ZnajdzFormularz(osoba, rodzic) : nullptr;
     if (!glowny) return false;
-    const int poz = glowny->cFormularz == "PIT36" || glowny->cFormularz == "PIT37" ? 3 : 2;
+    const WpisFormularza* wpisGlownego = WpisRodzaju(glowny->cFormularz);
+    const int poz = wpisGlownego ? wpisGlownego->nPozycjaNumeruReferencyjnego : 2;
     return !glowny->Pole(poz).empty();
 }
 

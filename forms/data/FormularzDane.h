@@ -3,7 +3,7 @@
 // official form; a position holds one or more values, every value a text. The computations read
 // and write it through the accessors; the set saves it and reads it back.
 
-#include "forms/data/Lista1.h"
+#include "platform/runtime/Lista1.h"
 
 #include <functional>
 #include <memory>
@@ -53,7 +53,7 @@ public:
     FormularzDane(const FormularzDane&) = delete;
     FormularzDane& operator=(const FormularzDane&) = delete;
 
-    std::optional<int> nSklada;              // 1 taxpayer, 2 spouse; nil for PIT-2K and PIT/D
+    std::optional<int> nSklada;              // 1 taxpayer, 2 spouse; nil for a kind without a person of its own
     std::string cFormularz;                  // the form code
     std::optional<int> nZalacznikNr;         // copy of a numbered attachment (1 first)
     std::optional<std::string> cZalacznikDo; // code of the return an attachment belongs to

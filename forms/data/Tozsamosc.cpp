@@ -12,7 +12,10 @@
 #include "platform/shared/Funkcje.h"
 
 namespace {
-bool BezOsobyWlasnej(const std::string& kod) { return kod == "PITD" || kod == "PIT2K"; }
+bool BezOsobyWlasnej(const std::string& kod) {
+    const WpisFormularza* w = WpisRodzaju(kod);
+    return w && !w->lOsobaWlasna;
+}
 std::string Liczba(int n) { return StrTrim(n); }
 } // namespace
 

@@ -1,20 +1,19 @@
 #include "forms/data/ZestawienieDanych.h"
 
-#include <map>
+#include "forms/data/RejestrFormularzy.h"
 
 bool FormularzZestawienieBaza::CzySkladanyWspolnie(const std::string& cKod) const {
-    if (cKod == "PIT2K" || cKod == "PITD") return true;
-    return nSklada == 2 && (cKod == "PIT36" || cKod == "PIT37" || cKod == "PITO");
+    const WpisFormularza* w = WpisRodzaju(cKod);
+    if (!w) return false;
+    switch (w->nWspolnie) {
+    case Wspolnosc::Zawsze: return true;
+    case Wspolnosc::GdyMalzonkowieWspolnie: return nSklada == 2;
+    case Wspolnosc::Nigdy: break;
+    }
+    return false;
 }
 
 std::string FormularzZestawienieBaza::TlumaczNazweNaPrzyjazna(const std::string& cKod) {
-    static const std::map<std::string, std::string> nazwy = {
-        {"PIT2K", "Pit-2K"},   {"PITD", "Pit/D"},     {"PIT36", "Pit-36"},   {"PIT36L", "Pit-36L"},
-        {"PIT37", "Pit-37"},   {"PIT38", "Pit-38"},   {"PIT39", "Pit-39"},   {"PITO", "Pit/O"},
-        {"PITIP", "Pit/IP"},   {"PIT28", "Pit-28"},   {"PIT28B", "Pit-28/B"}, {"PITB", "Pit/B"},
-        {"PITM", "Pit/M"},     {"PITZ", "Pit/Z"},     {"PITZG", "Pit/ZG"},   {"ORDZU", "Ord-ZU"},
-        {"PITBR", "Pit/BR"},   {"PITMIT", "Pit/MIT"}, {"PITDS", "Pit/DS"},   {"DSF1", "DSF-1"},
-    };
-    auto it = nazwy.find(cKod);
-    return it == nazwy.end() ? cKod : it->second;
+    const WpisFormularza* w = WpisRodzaju(cKod);
+    return w && !w->cNazwa.empty() ? w->cNazwa : cKod;
 }

@@ -15,9 +15,9 @@ public:
     int nSklada = 1;               // 1 one person, 2 spouses jointly, 3 spouses separately in one set
     bool lTrybEksperta = false;    // expert mode, stored with the set
     bool lDodatkoweSumatory = false;
-    int nPitDKogo = 1;             // whose PIT/D and PIT-2K: 1 taxpayer, 2 spouse, 3 both
-    int nPitDGdzie = 0;            // the return of PIT/D and PIT-2K: 1 PIT-28, 2 PIT-36, 3 PIT-37
-    std::array<int, 2> nPitZGGdzie{0, 0}; // per person: 0 PIT-36L, 1 PIT-38, 2 PIT-39
+    int nPitDKogo = 1;             // whose set-wide forms: 1 taxpayer, 2 spouse, 3 both
+    int nPitDGdzie = 0;            // the return of the set-wide forms (their registry entries map it)
+    std::array<int, 2> nPitZGGdzie{0, 0}; // per person, the return chosen for the copies that keep none
 
     // The first form whose person, code, copy number and parent code match the arguments given
     // (an omitted argument matches anything); nullptr when none does.
@@ -25,10 +25,9 @@ public:
                                            std::optional<int> nZalacznikNr = std::nullopt,
                                            std::optional<std::string> cZalacznikDo = std::nullopt) = 0;
 
-    // Joint filing of a form code: always for PIT-2K and PIT/D, for PIT-36, PIT-37 and PIT/O
-    // when the spouses file jointly.
+    // Joint filing of a form code, by its registry entry's rule.
     virtual bool CzySkladanyWspolnie(const std::string& cKod) const;
 
-    // The name of a form code for the user ("PIT37" gives "Pit-37"); other codes unchanged.
+    // The name of a form code for the user, from its registry entry; other codes unchanged.
     static std::string TlumaczNazweNaPrzyjazna(const std::string& cKod);
 };

@@ -45,8 +45,6 @@ std::shared_ptr<Formularz>& OstatniSumator() {
     return s;
 }
 
-int Typ() { return TypFormularza.value_or(0); }
-
 void Napis(Sumator& s, Punkt pos, double szer, double wys, const std::string& t, bool doPrawej = false,
            bool wysrodkuj = false) {
     if (ALLTRIM(t).empty()) return;
@@ -55,26 +53,18 @@ void Napis(Sumator& s, Punkt pos, double szer, double wys, const std::string& t,
 
 void Szare(Sumator& s) { s.ProstR({0, 0}, {s.SzerJednostki(), s.WysJednostki()}, FormSzary); }
 
+// The open form's notes for this kind of sheet, from its registry entry.
 void Notatki(Sumator& s, double T) {
-    auto linie = [&](double szer, std::initializer_list<std::pair<double, const char*>> l) {
-        for (const auto& [y, t] : l) Napis(s, {10, y}, szer, 36, t);
-    };
-    if (Typ() == 1 && s.TypSum == 1)
-        linie(930, {{T - 35, "W przypadku uzyskania dochodów zza granicy, proszę zapoznać się"},
-                    {T - 60, "z objaśnieniami formularza PIT-36, sekcje E i I"},
-                    {T - 85, "wyjaśniającymi sposób odliczania podatku zapłaconego za granicą."}});
-    if (Typ() == 1 && s.TypSum == 2)
-        linie(930, {{T - 35, "Dochody osiągnięte za granicą, o które zwiększona jest podstawa obliczenia"},
-                    {T - 60, "podatku do ustalenia stopy procentowej."}});
-    if (Typ() == 1 && (s.TypSum == 1 || s.TypSum == 2))
-        linie(1470, {{T + s.addYY - 35, "Jeśli nie jesteś pewien w jaki sposób powinieneś uwzględnić dochody uzyskane "
-                                        "za granicą, skontaktuj się z doradcą podatkowym."},
-                     {T + s.addYY - 60, "W przypadku otrzymywania dochodów z zagranicy, podatnik powinien wypełnić "
-                                        "PIT/ZG."}});
-    if (Typ() == 3 && s.TypSum == 1)
-        linie(930, {{T - 35, "Należy pamiętać, że odliczenie obejmuje wyłącznie odsetki naliczone za okres"},
-                    {T - 60, "począwszy od dnia 1 stycznia 2002 r. i zapłacone od tego dnia. Więcej informacji"},
-                    {T - 85, "dotyczących odliczenia można znaleźć w objaśnieniach (dostępne w menu Pomoc)."}});
+    const WpisFormularza* w = TypFormularza ? WpisRodzajuWgNumeru(*TypFormularza) : nullptr;
+    if (!w) return;
+    for (const NotatkaSumatora& n : w->aNotatkiSumatorow) {
+        if (n.nTypSum != s.TypSum) continue;
+        double y = T + (n.lPodSiatka ? s.addYY : 0) - 35;
+        for (const std::string& linia : n.aLinie) {
+            Napis(s, {10, y}, n.nSzerokosc, 36, linia);
+            y -= 25;
+        }
+    }
 }
 
 const std::string& Element(const Lista1<std::string>& l, long long i) {
@@ -238,17 +228,14 @@ void RysujSumator(Sumator& s) {
         if (o && o->Rysuj) o->Rysuj(s, s.TypSum);
         return;
     }
-    const int t = Typ();
-    const double W = (t == 18 || t == 13 || t == 12) ? 500 : 350;
-    if (t == 1 && s.TypSum == 7) {
-        TekstNaOsobe(s);
-    } else if (t == 1 || t == 3 || t == 18 || t == 13 || t == 12) {
-        if (t == 1 && (s.TypSum == 3 || (s.TypSum >= 10 && s.TypSum <= 89)))
-            RYSUJSUMATOROGOLNYMALY(s);
-        else
-            SiatkaOgolna(s, W);
+    const WpisFormularza* w = TypFormularza ? WpisRodzajuWgNumeru(*TypFormularza) : nullptr;
+    if (!w || !w->SiatkaSumatorow) return;
+    switch (w->SiatkaSumatorow(s.TypSum)) {
+    case SiatkaSumatora::Ogolna: SiatkaOgolna(s, w->nSzerokoscKolumnySumatora); break;
+    case SiatkaSumatora::OgolnaMala: RYSUJSUMATOROGOLNYMALY(s); break;
+    case SiatkaSumatora::TekstNaOsobe: TekstNaOsobe(s); break;
+    case SiatkaSumatora::Brak: break;
     }
-    if (t == 2) RYSUJSUMATOROGOLNYMALY(s);
 }
 
 void RYSUJSUMATOROGOLNYMALY(Sumator& s) {

@@ -8,9 +8,9 @@
 // is Pole[(r - 1) * ilSum + c], and row r lies between 60 (ilM - r) and 60 (ilM - r + 1) form units
 // above the sheet's lower edge.
 
-#include "forms/data/Lista1.h"
 #include "forms/data/RejestrFormularzy.h"
 #include "forms/page/Formularz.h"
+#include "platform/runtime/Lista1.h"
 
 #include <optional>
 #include <string>

@@ -3,7 +3,7 @@
 // offset on the current drawing target, and that target. The operations take form units (origin
 // at the bottom-left corner of the page, y upwards) and draw in the target's device units.
 
-#include "forms/data/Lista1.h"
+#include "platform/runtime/Lista1.h"
 #include "platform/gui/Powierzchnia.h"
 
 #include <array>

@@ -29,10 +29,6 @@ PowierzchniaObrazu* oBitmapSum = nullptr;
 SuwakFormularza* oScrH = nullptr;
 SuwakFormularza* oScrV = nullptr;
 int KtoSklada = 0;
-std::array<int, 2> KtorySklada28B{1, 1}, KtorySkladaB{1, 1}, KtorySkladaBR{1, 1}, KtorySkladaMIT{1, 1},
-    KtorySkladaDS{1, 1}, KtorySkladaO{1, 1}, KtorySkladaZG{1, 1};
-Wartosc DoKtoregoSkladaB, DoKtoregoSkladaBR, DoKtoregoSkladaMIT, DoKtoregoSkladaDS, DoKtoregoSkladaZ,
-    DoKtoregoSkladaOrdZU, DoKtoregoSkladaO, DoKtoregoSkladaIP, DoKtoregoSkladaX;
 std::optional<Kolor> FormSzary, FormCiemny, FormKolor;
 bool WTrakcieDrukowania = false;
 std::function<void()> ZakonczIZapiszForm;
@@ -126,11 +122,8 @@ void FORMULARZEINIT() {
     oAktywneZestawienie = nullptr;
     oAktywnyFormularzDane = nullptr;
     KtoSklada = 0;
-    KtorySklada28B = KtorySkladaB = KtorySkladaBR = KtorySkladaMIT = KtorySkladaDS = KtorySkladaO = KtorySkladaZG = {1, 1};
-    for (Wartosc* w : {&DoKtoregoSkladaB, &DoKtoregoSkladaBR, &DoKtoregoSkladaMIT, &DoKtoregoSkladaDS,
-                       &DoKtoregoSkladaZ, &DoKtoregoSkladaOrdZU, &DoKtoregoSkladaO, &DoKtoregoSkladaIP,
-                       &DoKtoregoSkladaX})
-        *w = Wartosc();
+    PrzywrocOtwarteKopie();
+    DoKtoregoSkladaX = Wartosc();
     FormSzary = FormCiemny = FormKolor = std::nullopt;
     WTrakcieDrukowania = false;
     ZakonczIZapiszForm = nullptr;

@@ -3,7 +3,7 @@
 // FORMULARZEINIT declares it, STWORZBITMAPYFORMULARZY makes the back buffers, every form's
 // opening function calls InicjalizacjaFormularza, and ZakonczenieFormularza ends the open form.
 
-#include "forms/data/Lista1.h"
+#include "platform/runtime/Lista1.h"
 #include "forms/page/Formularz.h"
 #include "platform/runtime/Wartosc.h"
 
@@ -43,12 +43,6 @@ extern SuwakFormularza* oScrH;
 extern SuwakFormularza* oScrV;
 // The person of the open form: 0 the taxpayer, 1 the spouse.
 extern int KtoSklada;
-// Per person, the copy of the attachment opened last.
-extern std::array<int, 2> KtorySklada28B, KtorySkladaB, KtorySkladaBR, KtorySkladaMIT, KtorySkladaDS, KtorySkladaO,
-    KtorySkladaZG;
-// The return the attachment opened last belongs to.
-extern Wartosc DoKtoregoSkladaB, DoKtoregoSkladaBR, DoKtoregoSkladaMIT, DoKtoregoSkladaDS, DoKtoregoSkladaZ,
-    DoKtoregoSkladaOrdZU, DoKtoregoSkladaO, DoKtoregoSkladaIP, DoKtoregoSkladaX;
 // The page colours: shaded areas, computed areas, the form's own colour.
 extern std::optional<Kolor> FormSzary, FormCiemny, FormKolor;
 // True while a print job runs.

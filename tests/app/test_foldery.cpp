@@ -49,11 +49,11 @@ TEST_F(Foldery, DefinicjeDlaKataloguProgramu) {
     EXPECT_EQ(KatalogDanych, KatalogKorzenia) << "przy drugim wyprowadzeniu brak ogona";
 
     ASSERT_EQ(Miesiace.size(), 12u);
-    EXPECT_EQ(Miesiace[0], "Styczeń");
-    EXPECT_EQ(Miesiace[9], "Październik");
+    EXPECT_EQ(Miesiace[1], "Styczeń");
+    EXPECT_EQ(Miesiace[10], "Październik");
     EXPECT_EQ(KWARTALY.back(), "Kwartał IV");
-    EXPECT_EQ(POLOWY_ROKU[1], "II połowa roku");
-    EXPECT_EQ(LICZBY_RZYMSKIE[11], "XII");
+    EXPECT_EQ(POLOWY_ROKU[2], "II połowa roku");
+    EXPECT_EQ(LICZBY_RZYMSKIE[12], "XII");
     EXPECT_TRUE(POKAZUJ_INFORMACJE);
     EXPECT_EQ(RokKsiegowy, 2024);
     EXPECT_EQ(XbpBitmapLock.numer, 127);
