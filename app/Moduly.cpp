@@ -11,6 +11,7 @@
 #include "platform/system/MagazynUstawien.h"
 #include "setfile/Serializator.h"
 #include "setfile/UslugiSerializatora.h"
+#include "wizards/composition/OknoNowegoZestawu.h"
 
 namespace {
 // The form framework and the printing library as start-up, the main loop and the options menu
@@ -104,4 +105,5 @@ void ZarejestrujModulyProgramu() {
     PodlaczDrzewoFormularzyOkna();
     UstawDodawanieDoOstatnich([](const std::string& p) { DodajOstatniZestaw(p); });
     ZarejestrujFormularzeProgramu();
+    ZarejestrujOknoNowegoZestawu();
 }

@@ -5,6 +5,13 @@
 #include "platform/core/ObrazyQt.h"
 
 #include <QPalette>
+#include "platform/gui/KlawiszeQt.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -26,6 +33,32 @@ QIcon IkonaDrzewa(int n) {
     return b.valid() ? QIcon(PixmapaBitmapy(b)) : QIcon();
 }
 
+// The press and the key reach the system before the tree acts on them.
+class FiltrDrzewa : public QObject {
+public:
+    FiltrDrzewa(XbpTreeViewScalable* drzewo, QTreeWidget* t) : QObject(t), drzewo_(drzewo), t_(t) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonPress && o == t_->viewport()) {
+            auto* m = static_cast<QMouseEvent*>(e);
+            if (m->button() == Qt::LeftButton && drzewo_->lbDown) {
+                const QPoint p = t_->viewport()->mapTo(t_, m->position().toPoint());
+                const PunktOkna punkt{DPISCALE().descale(p.x()), DPISCALE().descale(t_->height() - 1 - p.y())};
+                WykonajBezpiecznie([&] { drzewo_->lbDown(punkt); });
+            }
+        } else if (e->type() == QEvent::KeyPress && o == t_ && drzewo_->keyboard) {
+            const int kod = KodKlawiszaZdarzenia(*static_cast<QKeyEvent*>(e));
+            if (kod) WykonajBezpiecznie([&] { drzewo_->keyboard(kod); });
+        }
+        return false;
+    }
+
+private:
+    XbpTreeViewScalable* drzewo_;
+    QTreeWidget* t_;
+};
+
 // The view deletes Qt's items of a subtree itself; their wrappers only forget them.
 void Zapomnij(ElementDrzewa& e) {
     e.wnetrze().q = nullptr;
@@ -41,9 +74,10 @@ ElementDrzewa::ElementDrzewa() : w_(std::make_unique<Wnetrze>()) {
 ElementDrzewa::~ElementDrzewa() {
     for (auto& d : dzieci_) d->rodzic_ = nullptr;
     if (w_->q && !w_->korzen) {
+        // Taken before the wrappers forget it: an item never put into a view still owns it.
+        QTreeWidgetItem* q = w_->q;
         Zapomnij(*this);
         // Not in a view any more (or never): the item is ours to delete with its subtree.
-        QTreeWidgetItem* q = w_->q;
         if (!q->parent() && !q->treeWidget()) delete q;
     }
 }
@@ -109,10 +143,20 @@ XbpTreeViewScalable::XbpTreeViewScalable(Kontrolka& rodzic, PunktOkna pos, Rozmi
     delete korzen_->wnetrze().q;
     korzen_->wnetrze().q = t->invisibleRootItem();
     korzen_->wnetrze().korzen = true;
-    QObject::connect(t, &QTreeWidget::currentItemChanged, t, [this](QTreeWidgetItem* nowy, QTreeWidgetItem*) {
+    QObject::connect(t, &QTreeWidget::currentItemChanged, t, [this, t](QTreeWidgetItem* nowy, QTreeWidgetItem*) {
+        if (zaznaczeniePoZdarzeniu) {
+            QTimer::singleShot(0, t, [this, t] {
+                ElementDrzewa* e = ElementZ(t->currentItem());
+                if (e && itemMarked) WykonajBezpiecznie([&] { itemMarked(*e); });
+            });
+            return;
+        }
         ElementDrzewa* e = ElementZ(nowy);
         if (e && itemMarked) WykonajBezpiecznie([&] { itemMarked(*e); });
     });
+    auto* filtr = new FiltrDrzewa(this, t);
+    t->viewport()->installEventFilter(filtr);
+    t->installEventFilter(filtr);
     t->show();
 }
 
@@ -150,4 +194,55 @@ void XbpTreeViewScalable::zaznacz(ElementDrzewa& element) {
 ElementDrzewa* XbpTreeViewScalable::zaznaczony() const {
     auto* t = static_cast<QTreeWidget*>(WidgetKontrolki(*this));
     return t ? ElementZ(t->currentItem()) : nullptr;
+}
+
+namespace {
+QTreeWidget* Widok(const Kontrolka& k) { return static_cast<QTreeWidget*>(WidgetKontrolki(k)); }
+} // namespace
+
+ElementDrzewa* XbpTreeViewScalable::ItemFromPos(PunktOkna p) const {
+    QTreeWidget* t = Widok(*this);
+    if (!t) return nullptr;
+    const QPoint wTree(DPISCALE().Scale(p.x), t->height() - 1 - DPISCALE().Scale(p.y));
+    return ElementZ(t->itemAt(t->viewport()->mapFrom(t, wTree)));
+}
+
+int XbpTreeViewScalable::lewaKrawedz(ElementDrzewa& element) const {
+    QTreeWidget* t = Widok(*this);
+    if (!t || !element.wnetrze().q || element.wnetrze().korzen) return -1;
+    const QRect r = t->visualItemRect(element.wnetrze().q);
+    if (!r.isValid()) return -1;
+    return DPISCALE().descale(t->viewport()->mapTo(t, r.topLeft()).x());
+}
+
+void XbpTreeViewScalable::kliknij(ElementDrzewa& element) {
+    QTreeWidget* t = Widok(*this);
+    if (!t || !element.wnetrze().q || element.wnetrze().korzen) return;
+    t->scrollToItem(element.wnetrze().q);
+    const QRect r = t->visualItemRect(element.wnetrze().q);
+    // The label starts after the picture; aim at the middle of the text.
+    const QPointF p(r.left() + std::min(r.width() / 2, 40), r.center().y());
+    const QPointF g = t->viewport()->mapToGlobal(p);
+    QMouseEvent wcisniecie(QEvent::MouseButtonPress, p, g, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(t->viewport(), &wcisniecie);
+    QMouseEvent zwolnienie(QEvent::MouseButtonRelease, p, g, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(t->viewport(), &zwolnienie);
+}
+
+void XbpTreeViewScalable::wcisnijKlawisz(int nKod) {
+    QTreeWidget* t = Widok(*this);
+    if (!t) return;
+    int klawisz = 0;
+    QString tekst;
+    switch (nKod) {
+    case 32: klawisz = Qt::Key_Space; tekst = QStringLiteral(" "); break;
+    case 65574: klawisz = Qt::Key_Up; break;
+    case 65576: klawisz = Qt::Key_Down; break;
+    case 13: klawisz = Qt::Key_Return; tekst = QStringLiteral("\r"); break;
+    default: return;
+    }
+    QKeyEvent wcisniecie(QEvent::KeyPress, klawisz, Qt::NoModifier, tekst);
+    QApplication::sendEvent(t, &wcisniecie);
+    QKeyEvent zwolnienie(QEvent::KeyRelease, klawisz, Qt::NoModifier, tekst);
+    QApplication::sendEvent(t, &zwolnienie);
 }

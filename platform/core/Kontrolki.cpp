@@ -178,6 +178,15 @@ void Kontrolka::Przyjmij(UchwytOkna* widget) {
     w_->widget = WidgetKontrolki(widget);
 }
 
+void Kontrolka::Zwolnij() {
+    if (!istnieje()) return;
+    QWidget* w = w_->widget;
+    w->hide();
+    w->disconnect();
+    w->deleteLater();
+    w_.reset();
+}
+
 UchwytOkna* Kontrolka::Uchwyt() const { return w_ && w_->widget ? UchwytWidgetu(w_->widget.data()) : nullptr; }
 bool Kontrolka::istnieje() const { return w_ && w_->widget; }
 

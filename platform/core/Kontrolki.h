@@ -64,6 +64,9 @@ public:
 protected:
     explicit Kontrolka(bool skalowana) : skalowana_(skalowana) {}
     void Przyjmij(UchwytOkna* widget);
+    // Lets the widget go: hidden now, deleted once the event being handled is over (a control
+    // may end its own step from inside its own event).
+    void Zwolnij();
     int NaPiksele(int n) const;
     int ZPikseli(int n) const;
 

@@ -217,42 +217,6 @@ void XbpScrollBar::wykonaj(int polecenie) {
     }
 }
 
-// ---- POLETEKSTOWE
-
-POLETEKSTOWE::POLETEKSTOWE(Kontrolka& rodzic, PunktOkna pos, RozmiarOkna rozmiar, int nMaksDlugosc, int nWyrownanie)
-    : Kontrolka(true) {
-    auto* w = new QLineEdit(WidgetKontrolki(rodzic));
-    w->setMaxLength(nMaksDlugosc);
-    w->setReadOnly(false);
-    w->setFocusPolicy(Qt::ClickFocus);
-    if (nWyrownanie == 3) w->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    Przyjmij(UchwytWidgetu(w));
-    setPosAndSize(pos, rozmiar, false);
-    w->show();
-}
-
-POLETEKSTOWE::~POLETEKSTOWE() = default;
-
-void POLETEKSTOWE::setData(const std::string& tekst) {
-    if (auto* w = static_cast<QLineEdit*>(WidgetKontrolki(*this))) w->setText(QString::fromStdString(tekst));
-}
-
-std::string POLETEKSTOWE::getData() const {
-    auto* w = static_cast<QLineEdit*>(WidgetKontrolki(*this));
-    return w ? w->text().toStdString() : std::string();
-}
-
-void POLETEKSTOWE::disable() {
-    if (QWidget* w = WidgetKontrolki(*this)) w->setEnabled(false);
-}
-void POLETEKSTOWE::enable() {
-    if (QWidget* w = WidgetKontrolki(*this)) w->setEnabled(true);
-}
-bool POLETEKSTOWE::isEnabled() const {
-    QWidget* w = WidgetKontrolki(*this);
-    return w && w->isEnabled();
-}
-
 // ---- what a control shows
 
 uint32_t ObrazKontrolki::Piksel(int x, int y) const {

@@ -2,9 +2,10 @@
 // The controls of the page view and of the strip above it: the page canvas (a plain window that
 // shows a page and takes the page's keyboard focus and mouse), the scroll bar, and the read-only
 // text field of the strip. Sizes and positions are pixels from the lower-left corner, as for
-// every plain control; the text field is DPI-aware (logical pixels).
+// every plain control. The strip's text field is the wizard kit's POLETEKSTOWE.
 
 #include "platform/core/Kontrolki.h"
+#include "platform/core/KontrolkiKreatora.h"
 
 #include <cstdint>
 #include <functional>
@@ -60,19 +61,6 @@ public:
 
 private:
     int typ_;
-};
-
-// POLETEKSTOWE of the strip: a one-line text field. Alignment 3 centres the text.
-class POLETEKSTOWE : public Kontrolka {
-public:
-    POLETEKSTOWE(Kontrolka& rodzic, PunktOkna pos, RozmiarOkna rozmiar, int nMaksDlugosc, int nWyrownanie = 0);
-    ~POLETEKSTOWE() override;
-    void setData(const std::string& tekst);
-    std::string getData() const;
-    // A disabled field only shows its text.
-    void disable();
-    void enable();
-    bool isEnabled() const;
 };
 
 // What a control shows, painted as the desktop would paint it (its paint events run): for tests,

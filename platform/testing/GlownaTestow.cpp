@@ -1,5 +1,6 @@
 // The main function of every test program: no display, no real user folders, scripted dialogs.
 
+#include "platform/core/Kreator.h"
 #include "platform/gui/Aplikacja.h"
 #include "platform/testing/DialogiTestowe.h"
 #include "platform/testing/DrukowanieTestowe.h"
@@ -20,6 +21,7 @@ class Straznik : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
         dialogi->Wyczysc();
         drukowanie->Wyczysc();
+        testy::WyczyscSterownikiKreatora();
     }
     void OnTestEnd(const ::testing::TestInfo&) override {
         if (dialogi->NiewykorzystaneOdpowiedzi() > 0)
@@ -27,6 +29,9 @@ class Straznik : public ::testing::EmptyTestEventListener {
         if (drukowanie->NiewykorzystaneOdpowiedzi() > 0)
             ADD_FAILURE() << "Przygotowane wybory drukarki, o które nikt nie zapytał: "
                           << drukowanie->NiewykorzystaneOdpowiedzi();
+        if (testy::NiewykorzystaneSterownikiKreatora() > 0)
+            ADD_FAILURE() << "Przygotowane sterowniki kreatorów, których nikt nie otworzył: "
+                          << testy::NiewykorzystaneSterownikiKreatora();
     }
 };
 } // namespace
@@ -67,6 +72,8 @@ int main(int argc, char** argv) {
     drukowanie = wlasneDrukowanie.get();
     UstawUsluguDrukowania(std::move(wlasneDrukowanie));
     ::testing::UnitTest::GetInstance()->listeners().Append(new Straznik);
+    // A wizard waits for no person here.
+    testy::UstawZgloszenieKreatora([](const std::string& opis) { ADD_FAILURE() << opis; });
 
     int wynik = RUN_ALL_TESTS();
     ZniszczAplikacje();

@@ -1,0 +1,300 @@
+#include "wizards/composition/PomocnikKreatoraZestawienia.h"
+
+#include "set/FormularzZestawienie.h"
+
+namespace {
+// Pictures of the tree's own set.
+constexpr int IkonaZestawu = 3, IkonaZeznania = 4, IkonaZalacznika = 5, IkonaPodatnika = 6, IkonaMalzonka = 7,
+              IkonaBrakZeznania = 8, IkonaBrakZalacznika = 9, IkonaUstawienia = 10;
+
+// A flag is present when true; a copy counter (the attachments) when above 0, and its rows set
+// it to 0 or 1.
+bool Obecny(bool l) { return l; }
+void Ustaw(bool& l, bool obecny) { l = obecny; }
+
+WierszPomocnikaKreatoraZestawienia* JakoWiersz(ElementDrzewa* e) { return dynamic_cast<WierszPomocnikaKreatoraZestawienia*>(e); }
+} // namespace
+
+// ---- the row
+
+WierszPomocnikaKreatoraZestawienia::WierszPomocnikaKreatoraZestawienia(std::string id, std::string tresc,
+                                                                       std::string tooltip, int ikona, Akcja wykonaj)
+    : cID(std::move(id)), cTresc(std::move(tresc)), cTooltip(std::move(tooltip)), nIkona(ikona), bWykonaj(std::move(wykonaj)) {}
+
+std::string WierszPomocnikaKreatoraZestawienia::Podpis() const {
+    return cTooltip.empty() ? cTresc : cTresc + " [" + cTooltip + "]";
+}
+
+void WierszPomocnikaKreatoraZestawienia::Wykonaj(PomocnikKreatoraZestawienia& oPomocnik) {
+    if (!bWykonaj || !oPomocnik.oAktywneZestawienie) return;
+    // The refresh may take this item out of the tree: the action is held here while it runs.
+    Akcja akcja = bWykonaj;
+    akcja(*oPomocnik.oAktywneZestawienie);
+    oPomocnik.Uaktualnij();
+}
+
+// ---- the tree
+
+PomocnikKreatoraZestawienia::PomocnikKreatoraZestawienia(FormularzZestawienie* oZestawienie, Kontrolka& oParent,
+                                                         std::nullptr_t, PunktOkna aPos, RozmiarOkna aSize,
+                                                         std::nullptr_t, bool lVisible)
+    : XbpTreeViewScalable(oParent, aPos, aSize), oAktywneZestawienie(oZestawienie) {
+    if (!lVisible) hide();
+    // A row's action changes the tree's items: the mark is reported once its event is over.
+    zaznaczeniePoZdarzeniu = true;
+    wlacz();
+    tabStop(true);
+    hasButtons(true);
+    hasLines(true);
+}
+
+PomocnikKreatoraZestawienia::~PomocnikKreatoraZestawienia() {
+    itemMarked = nullptr;
+    lbDown = nullptr;
+    keyboard = nullptr;
+}
+
+PomocnikKreatoraZestawienia& PomocnikKreatoraZestawienia::create() { return *this; }
+
+void PomocnikKreatoraZestawienia::wlacz(bool lWlacz) {
+    if (!lWlacz) {
+        itemMarked = [](ElementDrzewa&) {};
+        lbDown = [](PunktOkna) {};
+        keyboard = [](int) {};
+        return;
+    }
+    itemMarked = [this](ElementDrzewa& e) {
+        oSelectedItem = e.weak_from_this();
+        oSelectedItemRect = lewaKrawedz(e);
+        OnClick(aLastClickPos);
+    };
+    lbDown = [this](PunktOkna p) { OnClick(p); };
+    keyboard = [this](int k) { OnKey(k); };
+}
+
+void PomocnikKreatoraZestawienia::OnClick(std::optional<PunktOkna> aPos) {
+    if (!aPos) return;
+    ElementDrzewa* e = ItemFromPos(*aPos);
+    aLastClickPos = aPos;
+    auto zaznaczony = oSelectedItem.lock();
+    if (!e || e != zaznaczony.get() || aPos->x <= oSelectedItemRect) return;
+    if (auto* w = JakoWiersz(e)) {
+        w->Wykonaj(*this);
+        // One press runs one action: the refresh may move another row under the pointer, which
+        // the tree then marks for the same press.
+        aLastClickPos.reset();
+    }
+}
+
+void PomocnikKreatoraZestawienia::OnKey(int nKeyCode) {
+    aLastClickPos.reset();
+    if (nKeyCode != 32) return;
+    auto zaznaczony = oSelectedItem.lock();
+    if (auto* w = JakoWiersz(zaznaczony.get())) w->Wykonaj(*this);
+}
+
+void PomocnikKreatoraZestawienia::Uaktualnij() {
+    wlacz(false);
+    UaktualnijWiersze();
+    odlaczZbedne(aWiersze, rootItem());
+    uzupelnijBrakujace(aWiersze, rootItem());
+    rozwin();
+    wlacz(true);
+    invalidateRect();
+}
+
+void PomocnikKreatoraZestawienia::usun() {
+    auto dzieci = rootItem().getChildItems();
+    for (auto it = dzieci.rbegin(); it != dzieci.rend(); ++it) {
+        if (auto* w = JakoWiersz(it->get())) w->bWykonaj = nullptr;
+        rootItem().delItem(**it);
+    }
+}
+
+void PomocnikKreatoraZestawienia::rozwin(ElementDrzewa* oItem) {
+    ElementDrzewa& e = oItem ? *oItem : rootItem();
+    // A row keeps the expansion the user left it in; only the filling pass opens a row.
+    if (!JakoWiersz(&e)) e.expand();
+    const auto dzieci = e.getChildItems();
+    for (const auto& d : dzieci) rozwin(d.get());
+}
+
+WierszPomocnikaKreatoraZestawienia* PomocnikKreatoraZestawienia::element(const std::string& cID, ElementDrzewa* oRodzic) {
+    ElementDrzewa& r = oRodzic ? *oRodzic : rootItem();
+    for (const auto& d : r.getChildItems())
+        if (auto* w = JakoWiersz(d.get()); w && w->cID == cID) return w;
+    return nullptr;
+}
+
+void PomocnikKreatoraZestawienia::odlaczZbedne(const Wiersze& wiersze, ElementDrzewa& oRodzic) {
+    for (size_t i = 0; i < oRodzic.getChildItems().size();) {
+        std::shared_ptr<ElementDrzewa> e = oRodzic.getChildItems()[i];
+        auto* w = JakoWiersz(e.get());
+        bool znaleziony = false;
+        if (w)
+            for (const auto& wiersz : wiersze)
+                if (wiersz->cID == w->cID) {
+                    odlaczZbedne(wiersz->aDzieci, *e);
+                    znaleziony = true;
+                }
+        if (znaleziony) {
+            ++i;
+            continue;
+        }
+        // An item whose row has gone runs nothing any more, even from a stale mark.
+        if (w) w->bWykonaj = nullptr;
+        oRodzic.delItem(*e);
+    }
+}
+
+void PomocnikKreatoraZestawienia::uzupelnijBrakujace(const Wiersze& wiersze, ElementDrzewa& oRodzic) {
+    for (size_t i = 0; i < wiersze.size(); ++i) uzupelnijBrakujace(*wiersze[i], oRodzic, i + 1);
+}
+
+void PomocnikKreatoraZestawienia::uzupelnijBrakujace(const Wiersz& wiersz, ElementDrzewa& oRodzic, size_t nPoz) {
+    const auto& dzieci = oRodzic.getChildItems();
+    std::shared_ptr<ElementDrzewa> biezacy;
+    if (dzieci.size() >= nPoz) {
+        auto* w = JakoWiersz(dzieci[nPoz - 1].get());
+        if (w && w->cID == wiersz.cID) {
+            biezacy = dzieci[nPoz - 1];
+            w->setCaption(wiersz.Podpis());
+            w->image = w->markedImage = wiersz.nIkona;
+            w->bWykonaj = wiersz.bWykonaj;
+            w->create();
+        }
+    }
+    if (!biezacy) {
+        auto nowy = std::make_shared<Wiersz>(wiersz.cID, wiersz.cTresc, wiersz.cTooltip, wiersz.nIkona, wiersz.bWykonaj);
+        nowy->caption = wiersz.Podpis();
+        nowy->image = nowy->markedImage = wiersz.nIkona;
+        // Before the item at nPoz, that is right after the one at nPoz - 1; last when fewer.
+        oRodzic.insertItem(static_cast<int>(nPoz), nowy);
+        biezacy = nowy;
+    }
+    const size_t przed = biezacy->getChildItems().size();
+    uzupelnijBrakujace(wiersz.aDzieci, *biezacy);
+    if (przed == 0 && biezacy->getChildItems().size() != przed) biezacy->expand();
+}
+
+// ---- the rows
+
+PomocnikKreatoraZestawienia::Wiersz* PomocnikKreatoraZestawienia::NowyWiersz(Wiersz* oRodzic, std::string cID,
+                                                                              std::string cTresc, std::string cTooltip,
+                                                                              int nIkona, Wiersz::Akcja bWykonaj) {
+    auto w = std::make_shared<Wiersz>(std::move(cID), std::move(cTresc), std::move(cTooltip), nIkona, std::move(bWykonaj));
+    (oRodzic ? oRodzic->aDzieci : aWiersze).push_back(w);
+    return w.get();
+}
+
+template <typename Pole>
+PomocnikKreatoraZestawienia::Wiersz* PomocnikKreatoraZestawienia::WierszCzlonka(Wiersz* oRodzic, const std::string& cID,
+                                                                                 const std::string& cTresc, int nOsoba,
+                                                                                 bool lZalacznik, Pole pole) {
+    const bool obecny = Obecny((oAktywneZestawienie->*pole)[nOsoba]);
+    const int ikona = obecny ? (lZalacznik ? IkonaZalacznika : IkonaZeznania) : (lZalacznik ? IkonaBrakZalacznika : IkonaBrakZeznania);
+    return NowyWiersz(oRodzic, cID, cTresc, obecny ? "usuń" : "dodaj", ikona,
+                      [pole, nOsoba, obecny](FormularzZestawienie& oZ) { Ustaw((oZ.*pole)[nOsoba], !obecny); });
+}
+
+void PomocnikKreatoraZestawienia::UaktualnijWiersze() {
+    aWiersze.clear();
+    if (!oAktywneZestawienie) return;
+    FormularzZestawienie& z = *oAktywneZestawienie;
+
+    // The set-kind row steps one person, jointly, separately and back to one person.
+    if (z.nSklada == 1) {
+        Wiersz* w = NowyWiersz(nullptr, "SKLADA", "Zestawienie składane przez jedną osobę", "zmień", IkonaZestawu,
+                               [](FormularzZestawienie& oZ) { oZ.nSklada = 2; });
+        if (z.lWychowujeSamotnieDzieci)
+            NowyWiersz(w, "SAMOTNIEDZIECI", "Osoba wychowująca samotnie dzieci", "zmień", IkonaUstawienia,
+                       [](FormularzZestawienie& oZ) { oZ.lWychowujeSamotnieDzieci = false; });
+        else
+            NowyWiersz(w, "SAMOTNIEDZIECI", "Osoba nie wychowująca samotnie dzieci", "zmień", IkonaUstawienia,
+                       [](FormularzZestawienie& oZ) { oZ.lWychowujeSamotnieDzieci = true; });
+    } else if (z.nSklada == 2) {
+        Wiersz* w = NowyWiersz(nullptr, "SKLADA", "Zestawienie składane przez małżeństwo wspólnie", "zmień", IkonaZestawu,
+                               [](FormularzZestawienie& oZ) { oZ.nSklada = 3; });
+        if (z.nOpcjaWspolnegoRozliczania == 1)
+            NowyWiersz(w, "WSPOLNIEJAK", "Zgodnie z wnioskiem, o którym mowa w art. 6 ust. 2 ustawy.", "zmień",
+                       IkonaUstawienia, [](FormularzZestawienie& oZ) { oZ.nOpcjaWspolnegoRozliczania = 2; });
+        else
+            NowyWiersz(w, "WSPOLNIEJAK", "W sposób przewidziany dla wdów i wdowców.", "zmień", IkonaUstawienia,
+                       [](FormularzZestawienie& oZ) { oZ.nOpcjaWspolnegoRozliczania = 1; });
+    } else if (z.nSklada == 3) {
+        NowyWiersz(nullptr, "SKLADA", "Zestawienie składane przez małżeństwo indywidualnie", "zmień", IkonaZestawu,
+                   [](FormularzZestawienie& oZ) { oZ.nSklada = 1; });
+    }
+
+    switch (z.nSklada) {
+    case 1:
+        DodajPit28(1, nullptr);
+        DodajPit3637(1, nullptr, false);
+        DodajPit36L(1, nullptr);
+        DodajPit38(1, nullptr);
+        DodajPit39(1, nullptr);
+        DodajDsf1(1, nullptr);
+        break;
+    case 2: {
+        // One joint PIT-36 or PIT-37 of the taxpayer; PIT-36L cannot be filed jointly.
+        DodajPit28(1, nullptr);
+        DodajPit3637(1, nullptr, true);
+        for (int osoba = 1; osoba <= 2; ++osoba) {
+            Wiersz* g = osoba == 1 ? NowyWiersz(nullptr, "PODATNIK", "Podatnik", "", IkonaPodatnika)
+                                   : NowyWiersz(nullptr, "MALZONEK", "Małżonek", "", IkonaMalzonka);
+            DodajPit38(osoba, g);
+            DodajPit39(osoba, g);
+            DodajDsf1(osoba, g);
+        }
+        break;
+    }
+    case 3:
+        for (int osoba = 1; osoba <= 2; ++osoba) {
+            Wiersz* g = osoba == 1 ? NowyWiersz(nullptr, "PODATNIK", "Podatnik", "", IkonaPodatnika)
+                                   : NowyWiersz(nullptr, "MALZONEK", "Małżonek", "", IkonaMalzonka);
+            DodajPit28(osoba, g);
+            DodajPit3637(osoba, g, false);
+            DodajPit36L(osoba, g);
+            DodajPit38(osoba, g);
+            DodajPit39(osoba, g);
+            DodajDsf1(osoba, g);
+        }
+        break;
+    default: break;
+    }
+}
+
+void PomocnikKreatoraZestawienia::DodajPit28(int n, Wiersz* r) {
+    WierszCzlonka(r, "PIT28", "PIT-28", n, false, &FormularzZestawienie::lPit28);
+}
+
+void PomocnikKreatoraZestawienia::DodajPit3637(int n, Wiersz* r, bool lWspolnie) {
+    FormularzZestawienie& z = *oAktywneZestawienie;
+    // PIT-36 and PIT-37 are alternatives: once one is there the other is not offered.
+    if (z.lPit36[n]) {
+        WierszCzlonka(r, "PIT36", "PIT-36", n, false, &FormularzZestawienie::lPit36);
+        return;
+    }
+    // PIT/M goes only with PIT-36, of each person of the return.
+    z.lPitM[n] = false;
+    if (lWspolnie) z.lPitM[n + 1] = false;
+    if (z.lPit37[n]) {
+        WierszCzlonka(r, "PIT37", "PIT-37", n, false, &FormularzZestawienie::lPit37);
+        return;
+    }
+    WierszCzlonka(r, "PIT36", "PIT-36", n, false, &FormularzZestawienie::lPit36);
+    WierszCzlonka(r, "PIT37", "PIT-37", n, false, &FormularzZestawienie::lPit37);
+}
+
+void PomocnikKreatoraZestawienia::DodajPit36L(int n, Wiersz* r) {
+    WierszCzlonka(r, "PIT36L", "PIT-36L", n, false, &FormularzZestawienie::lPit36L);
+}
+void PomocnikKreatoraZestawienia::DodajPit38(int n, Wiersz* r) {
+    WierszCzlonka(r, "PIT38", "PIT-38", n, false, &FormularzZestawienie::lPit38);
+}
+void PomocnikKreatoraZestawienia::DodajPit39(int n, Wiersz* r) {
+    WierszCzlonka(r, "PIT39", "PIT-39", n, false, &FormularzZestawienie::lPit39);
+}
+void PomocnikKreatoraZestawienia::DodajDsf1(int n, Wiersz* r) {
+    WierszCzlonka(r, "DSF1", "DSF-1", n, false, &FormularzZestawienie::lDsf1);
+}
