@@ -121,16 +121,6 @@ inline constexpr const char* DRUKARKAINIT = "DRUKARKAINIT";
 inline constexpr const char* IgnorujOgraniczeniaDrukarki = "IgnorujOgraniczeniaDrukarki";
 inline constexpr const char* WymusWydrukDoPlikuPDF = "WymusWydrukDoPlikuPDF";
 inline constexpr const char* WCZYTAJOPCJEDRUKARKIOGOLNE = "WCZYTAJOPCJEDRUKARKIOGOLNE";
-// The new-set window: OknoNowegoZestawu([lSkonfigurujIstniejaceZestawienie], [lOtworzFormularze])
-// -> logical lStworzonoFormularze. Serializator:Nowy passes nothing and then asks the set whether
-// it is initialised; StworzTX passes true. After making the forms the window calls, when they are
-// there: stworzMenu(), zmienNazwe(""), otworzFormularze() and Dane:dataUtworzenia(cStempel) with
-// "yyyy.mm.dd hh:mm:ss", of the Serializator.
-inline constexpr const char* OknoNowegoZestawu = "OknoNowegoZestawu";
-inline constexpr const char* SerializatorStworzMenu = "Serializator:stworzMenu";
-inline constexpr const char* SerializatorZmienNazwe = "Serializator:zmienNazwe";
-inline constexpr const char* SerializatorOtworzFormularze = "Serializator:otworzFormularze";
-inline constexpr const char* SerializatorDataUtworzenia = "Serializator:Dane:dataUtworzenia";
 // Wizard that adds or removes the spouse.
 inline constexpr const char* KreatorDodajUsunMalzonka = "KreatorDodajUsunMalzonka";
 // The tax-office wizard (KreatorUS():new()), opened from the office field of the place and

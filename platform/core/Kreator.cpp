@@ -220,7 +220,7 @@ void Kreator::init(const std::string& cTytul, RozmiarOkna rozmiar, std::nullptr_
     QWidget* w = WidgetKontrolki(*okno_);
     w->setFixedSize(DPISCALE().Scale(rozmiar.szerokosc), DPISCALE().Scale(rozmiar.wysokosc));
     Kontrolka& obszar = okno_->drawingArea();
-    obszar.setColorBG(KolorOKodzie(XBPSYSCLR_DIALOGBACKGROUND));
+    obszar.setColorBG(KolorOKodzie(KolorTlaDialogu));
 
     // The heading band.
     auto* naglowek = new QLabel(TekstQt(cNaglowek), WidgetKontrolki(obszar));

@@ -18,6 +18,8 @@
 #include "set/FormularzZestawienie.h"
 #include "setfile/Serializator.h"
 #include "setfile/UslugiSerializatora.h"
+#include "wizards/composition/OknoNowegoZestawu.h"
+#include "wizards/composition/PomocnikKreatoraZestawienia.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +67,20 @@ struct ProgramZZestawem {
 TEST(ZestawWOknie, NowyZapiszZamknijOtworz) {
     ProgramZZestawem p;
     Okno& okno = *OknoGlowne();
+    // The new-set window: one person, not a single parent, PIT-37 chosen in its tree.
+    testy::PoprowadzKreator([](Kreator& k) {
+        EXPECT_TRUE(k.odpowiedz(true));
+        EXPECT_TRUE(k.nacisnijDalej());
+        EXPECT_TRUE(k.odpowiedz(false));
+        EXPECT_TRUE(k.nacisnijDalej());
+        PomocnikKreatoraZestawienia* d = dynamic_cast<OknoNowegoZestawu&>(k).drzewo();
+        ASSERT_NE(d, nullptr);
+        WierszPomocnikaKreatoraZestawienia* e = d->element("PIT37", nullptr);
+        ASSERT_NE(e, nullptr);
+        d->kliknij(*e);
+        PrzetworzZdarzenia();
+        EXPECT_TRUE(k.nacisnijDalej());
+    });
     ObsluzZdarzenieGlowne(Klawisz(14)); // Ctrl+N
     ASSERT_TRUE(AktywneZestawienie());
     EXPECT_EQ(p.Drzewo(), (std::vector<std::string>{"Pit-37 PIT370"}));
