@@ -2,7 +2,7 @@
 
 #include "app/globalne/OknoProgramu.h"
 #include "app/globalne/ZmienneProgramu.h"
-#include "forms/page/GlobalneStron.h"
+#include "forms/data/GlobalneDanych.h"
 #include "platform/core/Diagnostyka.h"
 #include "platform/runtime/Blad.h"
 #include "platform/runtime/Pliki.h"
