@@ -233,6 +233,18 @@ POLETEKSTOWE::POLETEKSTOWE(Kontrolka& rodzic, PunktOkna pos, RozmiarOkna rozmiar
 
 POLETEKSTOWE::~POLETEKSTOWE() = default;
 
+void POLETEKSTOWE::wymagane(bool tak) {
+    if (auto* w = static_cast<QLineEdit*>(WidgetKontrolki(*this))) {
+        w->setProperty("wymagane", tak);
+        w->setStyleSheet(tak ? "QLineEdit { border: 1px solid #d00000; }" : "");
+    }
+}
+
+bool POLETEKSTOWE::czyWymagane() const {
+    auto* w = static_cast<QLineEdit*>(WidgetKontrolki(*this));
+    return w && w->property("wymagane").toBool();
+}
+
 void POLETEKSTOWE::setData(const std::string& tekst) {
     if (auto* w = static_cast<QLineEdit*>(WidgetKontrolki(*this))) w->setText(QString::fromStdString(tekst));
 }

@@ -73,6 +73,9 @@ public:
     void disable();
     void enable();
     bool isEnabled() const;
+    // The library's mark of a required value (a red frame), also of a value that failed its check.
+    void wymagane(bool tak = true);
+    bool czyWymagane() const;
 };
 
 // What a control shows, painted as the desktop would paint it (its paint events run): for tests,

@@ -269,7 +269,8 @@ void Porownaj(const std::vector<Wiersz>& jest, const std::vector<Wiersz>& ma, co
         ASSERT_EQ(jest[i].elementy.size(), ma[i].elementy.size()) << opis << " wiersz " << i;
         for (size_t j = 0; j < ma[i].elementy.size(); ++j) {
             const E& a = jest[i].elementy[j];
-            const E& b = ma[i].elementy[j];
+            E b = ma[i].elementy[j];
+            b.lPole = ma[i].lPola; // every element class puts fields in field rows only
             EXPECT_TRUE(a == b) << opis << " wiersz " << i << " element " << j << ": " << a.nX << "," << a.nSzer
                                 << ",\"" << a.cTekst << "\"," << a.lOK;
         }
