@@ -5,6 +5,7 @@
 #include "platform/core/Diagnostyka.h"
 #include "platform/core/OknoModalne.h"
 #include "platform/runtime/Blad.h"
+#include "platform/runtime/FormatDaty.h"
 #include "platform/runtime/Liczby.h"
 #include "platform/runtime/Pliki.h"
 #include "platform/runtime/Tekst.h"
@@ -13,21 +14,8 @@
 #include "platform/xml/Schematy.h"
 
 #include <algorithm>
-#include <ctime>
 #include <filesystem>
 
-namespace {
-
-std::string CzasTeraz() {
-    const std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    char b[16];
-    std::strftime(b, sizeof b, "%H:%M:%S", &tm);
-    return b;
-}
-
-} // namespace
 
 // --- the sending record ---
 

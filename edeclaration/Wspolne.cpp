@@ -31,6 +31,19 @@ EDeklaracjaWspolne::EDeklaracjaWspolne(FormularzDane* oFDW) : oFD(oFDW) {
 
 // --- subjects ---
 
+std::unique_ptr<EDeklaracjaOsobaFizyczna> EDeklaracjaWspolne::NowyPodmiot(const std::string& cNazwaXML, const std::string& cRola,
+                                                                       const std::string& cPoz,
+                                                                       const std::string& cIdentyfikator, bool lMalzonek) {
+    auto p = std::make_unique<EDeklaracjaOsobaFizyczna>(cNazwaXML);
+    p->cRola = cRola;
+    p->cPoz = cPoz;
+    auto osoba = std::make_unique<EDeklaracjaIdentyfikatorOsobyFizycznej>();
+    if (oFD) EDEKUTILS_WYPELNIJPODMIOTOSOBA(*this, *osoba, *oFD, cIdentyfikator, lMalzonek);
+    osoba->Stworz();
+    p->oOsoba = std::move(osoba);
+    return p;
+}
+
 EDeklaracjaWspolne& EDeklaracjaWspolne::StworzPodmioty(const std::string& cPoz, const std::string& cPozMalzonka,
                                                         bool lWspolnie, const std::string& cIdentyfikator,
                                                         const std::string& cIdentyfikatorMalzonka, bool lZawszeMalzonek,
@@ -38,13 +51,7 @@ EDeklaracjaWspolne& EDeklaracjaWspolne::StworzPodmioty(const std::string& cPoz, 
     int nMalzonek = 0;
     if (oFD && oFD->Zestawienie() && oFD->Zestawienie()->nSklada == 2) nMalzonek = 3 - oFD->KtoSklada();
 
-    auto p = std::make_unique<EDeklaracjaOsobaFizyczna>("Podmiot1");
-    p->cRola = "Podatnik";
-    p->cPoz = cPoz;
-    auto osoba = std::make_unique<EDeklaracjaIdentyfikatorOsobyFizycznej>();
-    if (oFD) EDEKUTILS_WYPELNIJPODMIOTOSOBA(*this, *osoba, *oFD, cIdentyfikator);
-    osoba->Stworz();
-    p->oOsoba = std::move(osoba);
+    auto p = NowyPodmiot("Podmiot1", "Podatnik", cPoz, cIdentyfikator, false);
     if (lAdresy) {
         p->oAdres = std::make_unique<EDeklaracjaAdres>();
         p->oAdres->cRodzajAdresu = "RAD";
@@ -66,13 +73,7 @@ EDeklaracjaWspolne& EDeklaracjaWspolne::StworzPodmiot(const std::string& cPoz, c
 
 EDeklaracjaWspolne& EDeklaracjaWspolne::StworzPodmiotMalzonek(const std::string& cPoz, const std::string& cIdentyfikator,
                                                                bool lAdres) {
-    auto p = std::make_unique<EDeklaracjaOsobaFizyczna>("Podmiot2");
-    p->cRola = "Małżonek";
-    p->cPoz = cPoz;
-    auto osoba = std::make_unique<EDeklaracjaIdentyfikatorOsobyFizycznej>();
-    if (oFD) EDEKUTILS_WYPELNIJPODMIOTOSOBA_MALZONEK(*this, *osoba, *oFD, cIdentyfikator);
-    osoba->Stworz();
-    p->oOsoba = std::move(osoba);
+    auto p = NowyPodmiot("Podmiot2", "Małżonek", cPoz, cIdentyfikator, true);
     if (lAdres) {
         p->oAdres = std::make_unique<EDeklaracjaAdres>();
         p->oAdres->cRodzajAdresu = "RAD";

@@ -75,6 +75,10 @@ public:
 
 private:
     double W(int n) const;
+    // A subject with its person filled from the personal data, without its address.
+    std::unique_ptr<EDeklaracjaOsobaFizyczna> NowyPodmiot(const std::string& cNazwaXML, const std::string& cRola,
+                                                          const std::string& cPoz, const std::string& cIdentyfikator,
+                                                          bool lMalzonek);
     // One row of the amount family: kinds ('2' grosze, 'C' whole zloty) and obligatory flags.
     EDeklaracjaWspolne& DodajWiersz(int n, const char* cRodzaje, const char* cObowiazkowe, bool lZawsze = false);
 };

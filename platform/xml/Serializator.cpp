@@ -26,18 +26,7 @@ std::string LiczbaNaTekst(double v) {
     return b;
 }
 
-std::string DataNaTekst(const Data& d) {
-    if (d.Pusta()) return "";
-    char b[16];
-    std::snprintf(b, sizeof b, "%04d-%02d-%02d", d.Rok(), d.Miesiac(), d.Dzien());
-    return b;
-}
-
-Data TekstNaDate(const std::string& t) {
-    if (t.size() != 10 || t[4] != '-' || t[7] != '-') return Data();
-    return Data::Z(std::atoi(t.substr(0, 4).c_str()), std::atoi(t.substr(5, 2).c_str()),
-                   std::atoi(t.substr(8, 2).c_str()));
-}
+std::string DataNaTekst(const Data& d) { return d.Pusta() ? std::string() : DTOS(d); }
 
 bool Calkowita(const std::string& t, long long& n) {
     if (t.empty()) return false;
@@ -181,7 +170,7 @@ void ArchiwumXML::Pole(const char* cNazwa, Data& v) {
     std::string t = DataNaTekst(v);
     if (zapis_) return Lisc(s_->biezacy, cNazwa, t);
     if (!Wez(cNazwa, t)) return;
-    v = TekstNaDate(t);
+    v = STOD(t);
     if (v.Pusta() && !t.empty()) throw BladSerializacjiXML(std::string("zła data w polu ") + cNazwa);
 }
 

@@ -160,6 +160,26 @@ TEST(EDeklaracja, ZbudowanaZDanychFormularza) {
     EXPECT_EQ(s.Zbuduj()->TekstXML(), t) << "two builds give the same text";
 }
 
+TEST(EDeklaracja, MalzonekTylkoGdyWspolnie) {
+    for (const auto& [nSklada, lMalzonek] : {std::pair{1, false}, std::pair{2, true}, std::pair{3, false}}) {
+        Zestaw s;
+        s.z.nSklada = nSklada;
+        s.z.aDaneOsobowe[2][3] = "Nowak";
+        s.z.aDaneOsobowe[2][4] = "Anna";
+        auto e = s.Zbuduj();
+        ASSERT_TRUE(e);
+        const std::string t = e->TekstXML();
+        const size_t p = t.find("<Podmiot2 rola=\"Małżonek\">");
+        EXPECT_EQ(p != std::string::npos, lMalzonek) << nSklada << "\n" << t;
+        if (p != std::string::npos) {
+            const std::string podmiot = t.substr(p, t.find("</Podmiot2>") - p);
+            EXPECT_NE(podmiot.find("<etd:Nazwisko>Nowak</etd:Nazwisko>"), std::string::npos) << podmiot;
+            EXPECT_EQ(podmiot.find("Adres"), std::string::npos) << "an empty Polish address of the spouse is dropped";
+        }
+        for (const auto& u : e->aUwagi) EXPECT_EQ(u.find("małżonka"), std::string::npos) << u;
+    }
+}
+
 TEST(EDeklaracja, PozycjeIUwagi) {
     struct Przypadek {
         std::function<void(EDeklaracja&)> dodaj;

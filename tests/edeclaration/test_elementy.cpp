@@ -319,11 +319,11 @@ TEST(Elementy, WierszePodgladu) {
         z.cKodKraju = "??";
         auto w = Wiersze(z);
         ASSERT_EQ(w.size(), 4u);
-        EXPECT_TRUE(w[1].elementy[0] == (E{20, 120, "Nie udało się rozpoznać kraju", false}));
+        EXPECT_TRUE(w[1].elementy[0] == (E{20, 120, "Nie udało się rozpoznać kraju", false, true}));
         z.cKodKraju = "QQ"; // a code the dictionary does not hold: shown empty, not marked
-        EXPECT_TRUE(Wiersze(z)[1].elementy[0] == (E{20, 120, "", true}));
+        EXPECT_TRUE(Wiersze(z)[1].elementy[0] == (E{20, 120, "", true, true}));
         z.cKodKraju = "";   // no code at all, as for a country that was not recognised
-        EXPECT_TRUE(Wiersze(z)[1].elementy[0] == (E{20, 120, "Nie udało się rozpoznać kraju", false}));
+        EXPECT_TRUE(Wiersze(z)[1].elementy[0] == (E{20, 120, "Nie udało się rozpoznać kraju", false, true}));
     }
     {
         EDeklaracjaIdentyfikatorOsobyNiefizycznej n;
