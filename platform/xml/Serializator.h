@@ -61,10 +61,10 @@ public:
     }
     template <class T>
     void Obiekt(const char* cNazwa, std::shared_ptr<T>& o) {
-        std::unique_ptr<T> u;
         if (zapis_) return ZapiszObiekt(cNazwa, o.get());
-        Obiekt(cNazwa, u);
-        if (u) o = std::move(u);
+        std::unique_ptr<ObiektXML> n;
+        if (!CzytajObiekt(cNazwa, n)) return;
+        o = Rzutuj<T>(std::move(n), cNazwa);
     }
     template <class P>
     void Obiekty(const char* cNazwa, std::vector<P>& v) {
