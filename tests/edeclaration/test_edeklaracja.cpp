@@ -457,4 +457,25 @@ TEST(EDeklaracja, OknoPodgladuIUwag) {
     UstawObserwatoraOknaModalnego(poprzedni);
 }
 
+TEST(EDeklaracja, ScrollGdyWierszeNieMieszczaSie) {
+    // The frame of the preview is 490 high: content as high gets no scroll bar, one unit more does
+    // and the content panel loses the bar's width.
+    for (const auto& [nWysokosc, lScroll] : {std::pair{490, false}, std::pair{491, true}}) {
+        EDeklaracja e;
+        EDeklaracjaInterfejs okno(e);
+        okno.NowyWiersz(nWysokosc - 15).NowyWierszOpisu().DodajOpis(20, "ostatni");
+        bool jest = false;
+        int szerokosc = 0;
+        auto poprzedni = UstawObserwatoraOknaModalnego([&](OknoModalne& o) {
+            jest = okno.Scroll() != nullptr;
+            szerokosc = okno.Wnetrze()->currentSize().szerokosc;
+            o.destroy();
+        });
+        okno.Uruchom();
+        UstawObserwatoraOknaModalnego(poprzedni);
+        EXPECT_EQ(jest, lScroll) << nWysokosc;
+        EXPECT_EQ(szerokosc, lScroll ? 564 : 580) << nWysokosc;
+    }
+}
+
 } // namespace
