@@ -478,4 +478,61 @@ TEST(EDeklaracja, ScrollGdyWierszeNieMieszczaSie) {
     }
 }
 
+// The positions of a document on one line, without indentation.
+std::string PozycjeDokumentu(const EDeklaracja& e) {
+    const std::string t = e.TekstXML();
+    const size_t a = t.find("<PozycjeSzczegolowe");
+    const size_t b = t.find("</PozycjeSzczegolowe>");
+    if (a == std::string::npos || b == std::string::npos) return "";
+    std::string w;
+    for (char z : t.substr(t.find('>', a) + 1, b - t.find('>', a) - 1))
+        if (z != '\n' && z != ' ') w += z;
+    return w;
+}
+
+TEST(EDeklaracja, WierszeKwotICzesciWspolnej) {
+    FormularzTestowy wzor("TESTWSP", Pozycje(std::vector<int>(160, 1)));
+    struct Przypadek {
+        std::vector<std::pair<int, const char*>> wartosci;
+        std::function<void(EDeklaracjaWspolne&)> dodaj;
+        std::string pozycje;
+        size_t nUwag = 0;
+    };
+    const std::vector<Przypadek> przypadki = {
+        {{}, [](EDeklaracjaWspolne& e) { e.DodajKwoty2222C22(52); }, ""},
+        {{{58, "5"}}, [](EDeklaracjaWspolne& e) { e.DodajKwoty2222C22(52); },
+         "<P_52>0.00</P_52><P_54>0.00</P_54><P_56>0</P_56><P_58>5.00</P_58>"},
+        {{{53, "-1"}}, [](EDeklaracjaWspolne& e) { e.DodajKwoty2222C(52); },
+         "<P_52>0.00</P_52><P_53>-1.00</P_53><P_54>0.00</P_54><P_56>0</P_56>"},
+        {{}, [](EDeklaracjaWspolne& e) { e.DodajKwoty222C(83, true); }, "<P_83>0.00</P_83><P_85>0.00</P_85><P_86>0</P_86>"},
+        {{{125, "3"}}, [](EDeklaracjaWspolne& e) { e.DodajKwoty2(124, 126); }, "<P_125>3.00</P_125>"},
+        {{}, [](EDeklaracjaWspolne& e) { e.DodajKwoty2(127, 0, true); }, "<P_127>0.00</P_127>"},
+        {{}, [](EDeklaracjaWspolne& e) { e.DodajKwoty2(127, 128, false, true); }, ""},
+        {{}, [](EDeklaracjaWspolne& e) { e.DodajJednaKwoteCZ(138, 139); }, "<P_138>0</P_138>"},
+        {{{139, "7"}}, [](EDeklaracjaWspolne& e) { e.DodajJednaKwoteCZ(138, 139); }, "<P_139>7</P_139>"},
+        {{{11, "2"}}, [](EDeklaracjaWspolne& e) { e.DodajKwotySkladki(10, 11); }, "<P_10>0.00</P_10><P_11>2.00</P_11>"},
+        {{{147, "0000123456"}}, [](EDeklaracjaWspolne& e) { e.DodajOPP(147); }, ""},
+        {{{147, "0000123456"}, {148, "10.5"}, {150, "1"}}, [](EDeklaracjaWspolne& e) { e.DodajOPP(147); },
+         "<P_147>0000123456</P_147><P_148>10.50</P_148><P_150>1</P_150>"},
+        {{{20, "526-000-12-46"}}, [](EDeklaracjaWspolne& e) { e.DodajNIP(20, true); }, "<P_20>5260001246</P_20>"},
+        {{{21, "1234.5"}}, [](EDeklaracjaWspolne& e) { e.DodajKwotyC(21); }, "<P_21>1235</P_21>", 1},
+        {{{30, "0000"}}, [](EDeklaracjaWspolne& e) { e.WymaganaWartoscNiezerowa(30, "Nie rozpoznano kodu Urzędu Skarbowego."); },
+         "", 1},
+        {{{30, "1471"}}, [](EDeklaracjaWspolne& e) { e.WymaganaWartoscNiezerowa(30, "Nie rozpoznano kodu Urzędu Skarbowego."); },
+         "", 0},
+        {{{31, "  "}}, [](EDeklaracjaWspolne& e) { e.WymaganaTresc(31, "Nazwa spółki PIT/B wymaga uzupełnienia."); }, "", 1},
+    };
+    for (size_t i = 0; i < przypadki.size(); ++i) {
+        FormularzZestawienie z;
+        FormularzDane fd(&z, 1, "TESTWSP");
+        for (const auto& [n, w] : przypadki[i].wartosci) fd.T(n, w);
+        EDeklaracjaWspolne e(&fd);
+        przypadki[i].dodaj(e);
+        e.StworzXML();
+        EXPECT_EQ(PozycjeDokumentu(e), przypadki[i].pozycje) << i;
+        EXPECT_EQ(e.aUwagi.size(), przypadki[i].nUwag) << i;
+        EXPECT_TRUE(e.lMoznaPodpisacDanymi);
+    }
+}
+
 } // namespace
