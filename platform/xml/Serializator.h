@@ -52,20 +52,11 @@ public:
     void Pole(const char* cNazwa, std::optional<std::vector<std::string>>& v);
     void Pole(const char* cNazwa, Data& v);
 
+    // An owned or shared object; an element without a class stands for none.
     template <class T>
-    void Obiekt(const char* cNazwa, std::unique_ptr<T>& o) {
-        if (zapis_) return ZapiszObiekt(cNazwa, o.get());
-        std::unique_ptr<ObiektXML> n;
-        if (!CzytajObiekt(cNazwa, n)) return;
-        o = Rzutuj<T>(std::move(n), cNazwa);
-    }
+    void Obiekt(const char* cNazwa, std::unique_ptr<T>& o) { JedenObiekt<T>(cNazwa, o); }
     template <class T>
-    void Obiekt(const char* cNazwa, std::shared_ptr<T>& o) {
-        if (zapis_) return ZapiszObiekt(cNazwa, o.get());
-        std::unique_ptr<ObiektXML> n;
-        if (!CzytajObiekt(cNazwa, n)) return;
-        o = Rzutuj<T>(std::move(n), cNazwa);
-    }
+    void Obiekt(const char* cNazwa, std::shared_ptr<T>& o) { JedenObiekt<T>(cNazwa, o); }
     template <class P>
     void Obiekty(const char* cNazwa, std::vector<P>& v) {
         using T = typename P::element_type;
@@ -82,6 +73,13 @@ public:
 
 private:
     friend class XMLSERIALIZATOR;
+    template <class T, class P>
+    void JedenObiekt(const char* cNazwa, P& o) {
+        if (zapis_) return ZapiszObiekt(cNazwa, o.get());
+        std::unique_ptr<ObiektXML> n;
+        if (!CzytajObiekt(cNazwa, n)) return;
+        o = P(Rzutuj<T>(std::move(n), cNazwa));
+    }
     struct Stan;
     ArchiwumXML(bool zapis, std::shared_ptr<Stan> s, const std::vector<std::string>* pomijane);
     bool Pomin(const char* cNazwa) const;
