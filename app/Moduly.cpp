@@ -2,6 +2,7 @@
 
 #include "app/GlowneOkno.h"
 #include "app/globalne/Uslugi.h"
+#include "edeclaration/EDeklaracja.h"
 #include "forms/input/Wejscie.h"
 #include "forms/page/FormularzWydruk.h"
 #include "forms/page/GlobalneStron.h"
@@ -96,6 +97,8 @@ void ZarejestrujWidokStron() {
 } // namespace
 
 void ZarejestrujModulyProgramu() {
+    // The set record stores and reads e-declarations through the e-declaration model.
+    PodlaczEDeklaracjeDoZestawu();
     // Each subsystem adds its registration call here as it lands; the services not yet built
     // report that they are not there.
     RejestrujOknoGlowne();

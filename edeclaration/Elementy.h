@@ -8,6 +8,7 @@
 // cPrzedrostekDlaDzieci before the names of the children it writes; a child object with
 // lDziedziczPrzedrostek takes both from its parent's cPrzedrostekDlaDzieci just before it is written.
 
+#include "platform/xml/Serializator.h"
 #include "platform/xml/Xml.h"
 
 #include <memory>
@@ -18,7 +19,7 @@
 class EDeklaracjaWiersze;
 
 // What every element object offers its parent.
-class EDeklaracjaElement {
+class EDeklaracjaElement : public ObiektXML {
 public:
     virtual ~EDeklaracjaElement() = default;
     virtual EDeklaracjaElement& Stworz() { return *this; }
@@ -26,13 +27,15 @@ public:
     virtual XMLOBJECT StworzXML(XMLOBJECT oRodzic, const std::string& cNazwa = "") = 0;
     virtual void WypelnijWierszeIntefejsu(EDeklaracjaWiersze& oInterfejs) const {}
     // The class name, which the signing and the sending test a subject against.
-    virtual const char* NazwaKlasy() const = 0;
+    const char* NazwaKlasy() const override = 0;
 
     bool lDziedziczPrzedrostek = false;
     std::string cPrzedrostek;
     std::string cPrzedrostekDlaDzieci;
 
 protected:
+    // The prefixes, stored first by every element class.
+    void ArchiwizujPrzedrostki(ArchiwumXML& a);
     // Hands this element's child prefix to a child that inherits it.
     void PrzekazPrzedrostek(EDeklaracjaElement& oDziecko) const;
     // A leaf child named cPrzedrostekDlaDzieci + cNazwa with that text, appended to oElement.
@@ -49,6 +52,7 @@ public:
     // "KodFormularza", always, with kodPodatku, kodSystemowy, rodzajZobowiazania, wersjaSchemy when set.
     XMLOBJECT StworzXML(XMLOBJECT oRodzic, const std::string& cNazwa = "") override;
     const char* NazwaKlasy() const override { return "EDeklaracjaNaglowekKodFormularza"; }
+    void Archiwizuj(ArchiwumXML& a) override;
 
     std::string cKodFormularza;
     std::string cKodSystemowy;
@@ -64,6 +68,7 @@ public:
     XMLOBJECT StworzXML(XMLOBJECT oRodzic, const std::string& cNazwa = "") override;
     XMLOBJECT StworzXMLCelZlozenia(XMLOBJECT oNaglowek) const;
     const char* NazwaKlasy() const override { return "EDeklaracjaNaglowek"; }
+    void Archiwizuj(ArchiwumXML& a) override;
 
     std::unique_ptr<EDeklaracjaNaglowekKodFormularza> oKodFormularza;
     std::string cWariantFormularza;
@@ -93,6 +98,7 @@ public:
     // Writes cNazwa with the value on one line, when named and (filled or obligatory); returns oRodzic.
     XMLOBJECT StworzXML(XMLOBJECT oRodzic, const std::string& cNazwa = "") override;
     const char* NazwaKlasy() const override { return "EDeklaracjaPozycja"; }
+    void Archiwizuj(ArchiwumXML& a) override;
     bool PustaObowiazkowa() const;
 
     std::string cNazwa;
@@ -108,6 +114,7 @@ public:
     // attributes; returns oRodzic.
     XMLOBJECT StworzXML(XMLOBJECT oRodzic, const std::string& cNazwa = "") override;
     const char* NazwaKlasy() const override { return "EDeklaracjaPozycjaZbiornik"; }
+    void Archiwizuj(ArchiwumXML& a) override;
 
     std::string cNazwa;
     bool lObowiazkowe = false;
@@ -125,6 +132,7 @@ public:
     XMLOBJECT StworzXML(XMLOBJECT oRodzic, const std::string& cNazwa = "") override;
     void WypelnijWierszeIntefejsu(EDeklaracjaWiersze& oInterfejs) const override;
     const char* NazwaKlasy() const override { return "EDeklaracjaIdentyfikatorOsobyFizycznej"; }
+    void Archiwizuj(ArchiwumXML& a) override;
 
     std::string cNIP;
     std::string cImiePierwsze;
@@ -144,6 +152,7 @@ public:
     XMLOBJECT StworzXML(XMLOBJECT oRodzic, const std::string& cNazwa = "") override;
     void WypelnijWierszeIntefejsu(EDeklaracjaWiersze& oInterfejs) const override;
     const char* NazwaKlasy() const override { return "EDeklaracjaIdentyfikatorOsobyNiefizycznej"; }
+    void Archiwizuj(ArchiwumXML& a) override;
 
     std::string cNIP;
     std::string cPelnaNazwa;
@@ -159,6 +168,7 @@ public:
     XMLOBJECT StworzXML(XMLOBJECT oRodzic, const std::string& cNazwa = "") override;
     void WypelnijWierszeIntefejsu(EDeklaracjaWiersze& oInterfejs) const override;
     const char* NazwaKlasy() const override { return "EDeklaracjaAdresPolski"; }
+    void Archiwizuj(ArchiwumXML& a) override;
 
     std::string cKodKraju = "PL";
     std::string cWojewodztwo;
@@ -179,6 +189,7 @@ public:
     XMLOBJECT StworzXML(XMLOBJECT oRodzic, const std::string& cNazwa = "") override;
     void WypelnijWierszeIntefejsu(EDeklaracjaWiersze& oInterfejs) const override;
     const char* NazwaKlasy() const override { return "EDeklaracjaAdresZagraniczny"; }
+    void Archiwizuj(ArchiwumXML& a) override;
 
     std::string cKodKraju;
     std::string cKodPocztowy;
@@ -196,6 +207,7 @@ public:
     XMLOBJECT StworzXML(XMLOBJECT oRodzic, const std::string& cNazwa = "") override;
     void WypelnijWierszeIntefejsu(EDeklaracjaWiersze& oInterfejs) const override;
     const char* NazwaKlasy() const override { return "EDeklaracjaAdres"; }
+    void Archiwizuj(ArchiwumXML& a) override;
 
     std::string cRodzajAdresu;
     std::unique_ptr<EDeklaracjaElement> oAdres; // EDeklaracjaAdresPolski or EDeklaracjaAdresZagraniczny
@@ -211,6 +223,7 @@ public:
     XMLOBJECT StworzXML(XMLOBJECT oRodzic, const std::string& cNazwa = "") override;
     void WypelnijWierszeIntefejsu(EDeklaracjaWiersze& oInterfejs) const override;
     const char* NazwaKlasy() const override { return "EDeklaracjaPodmiotDowolnyBezAdresu"; }
+    void Archiwizuj(ArchiwumXML& a) override;
 
     std::string cPodmiotXML;
     std::string cRola;
@@ -226,6 +239,7 @@ public:
     XMLOBJECT StworzXML(XMLOBJECT oRodzic, const std::string& cNazwa = "") override;
     void WypelnijWierszeIntefejsu(EDeklaracjaWiersze& oInterfejs) const override;
     const char* NazwaKlasy() const override { return "EDeklaracjaPodmiotDowolny"; }
+    void Archiwizuj(ArchiwumXML& a) override;
 
     std::unique_ptr<EDeklaracjaAdres> oAdres;
 };
@@ -240,6 +254,7 @@ public:
     XMLOBJECT StworzXML(XMLOBJECT oRodzic, const std::string& cNazwa = "") override;
     void WypelnijWierszeIntefejsu(EDeklaracjaWiersze& oInterfejs) const override;
     const char* NazwaKlasy() const override { return "EDeklaracjaOsobaFizyczna"; }
+    void Archiwizuj(ArchiwumXML& a) override;
 
     std::string cPodmiotXML;
     std::string cRola;

@@ -1,6 +1,8 @@
 #include "edeclaration/Konwersje.h"
 
 #include "edeclaration/Slownik.h"
+#include "platform/company/Pesel.h"
+#include "sections/Identyfikatory.h"
 #include "platform/runtime/Data.h"
 #include "platform/runtime/Tekst.h"
 #include "platform/shared/Funkcje.h"
@@ -16,7 +18,6 @@ bool SameCyfry(const std::string& c) {
     return !c.empty() && c.find_first_not_of("0123456789") == std::string::npos;
 }
 
-int Cyfra(const std::string& c, size_t i) { return c[i] - '0'; }
 
 std::string Dwie(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
@@ -70,24 +71,10 @@ std::string EDeklaracjaKonwersje::PrzygotujNIP(double nNIP) {
     return PrzygotujNIP(StrTrim(nNIP));
 }
 
-bool EDeklaracjaKonwersje::SprawdzNIP(const std::string& cNIP) {
-    const std::string c = ALLTRIM(cNIP);
-    if (c.size() != 10 || !SameCyfry(c)) return false;
-    static const int wagi[9] = {6, 5, 7, 2, 3, 4, 5, 6, 7};
-    int suma = 0;
-    for (size_t i = 0; i < 9; ++i) suma += wagi[i] * Cyfra(c, i);
-    const int kontrolna = suma % 11;
-    return kontrolna != 10 && kontrolna == Cyfra(c, 9);
-}
+// The check digits are the form screens' own (sections/, the tax-basics library).
+bool EDeklaracjaKonwersje::SprawdzNIP(const std::string& cNIP) { return NIPPoprawny(cNIP); }
 
-bool EDeklaracjaKonwersje::SprawdzPESEL(const std::string& cPESEL) {
-    const std::string c = ALLTRIM(cPESEL);
-    if (c.size() != 11 || !SameCyfry(c)) return false;
-    static const int wagi[10] = {1, 3, 7, 9, 1, 3, 7, 9, 1, 3};
-    int suma = 0;
-    for (size_t i = 0; i < 10; ++i) suma += wagi[i] * Cyfra(c, i);
-    return (10 - suma % 10) % 10 == Cyfra(c, 10);
-}
+bool EDeklaracjaKonwersje::SprawdzPESEL(const std::string& cPESEL) { return PESEL::Poprawny(cPESEL); }
 
 bool EDeklaracjaKonwersje::SprawdzREGON(const std::string& cREGON) {
     const std::string c = ALLTRIM(cREGON);

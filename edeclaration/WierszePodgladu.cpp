@@ -1,21 +1,35 @@
 #include "edeclaration/WierszePodgladu.h"
 
-void EDeklaracjaWiersze::NowyWierszOpisu() { aWiersze.push_back({false, {}}); }
-void EDeklaracjaWiersze::NowyWierszPola() { aWiersze.push_back({true, {}}); }
-
-void EDeklaracjaWiersze::DodajOpis(int nX, const std::string& cTekst) {
-    if (aWiersze.empty() || aWiersze.back().lPola) NowyWierszOpisu();
-    aWiersze.back().aElementy.push_back({nX, 0, cTekst, true});
+EDeklaracjaWiersze& EDeklaracjaWiersze::NowyWiersz(int nWysokosc) {
+    aWiersze.push_back({nWysokosc >= 20 && nWysokosc != 25, nWysokosc, {}});
+    return *this;
 }
 
-void EDeklaracjaWiersze::DodajPole(int nX, int nSzer, const std::string& cWartosc, bool lOK) {
-    if (aWiersze.empty() || !aWiersze.back().lPola) NowyWierszPola();
-    aWiersze.back().aElementy.push_back({nX, nSzer, cWartosc, lOK});
+EDeklaracjaWiersze& EDeklaracjaWiersze::NowyWierszOpisu(bool lWyzszy) {
+    aWiersze.push_back({false, lWyzszy ? 25 : 15, {}});
+    return *this;
+}
+
+EDeklaracjaWiersze& EDeklaracjaWiersze::NowyWierszPola(bool lWyzszy) {
+    aWiersze.push_back({true, lWyzszy ? 30 : 20, {}});
+    return *this;
+}
+
+EDeklaracjaWiersze& EDeklaracjaWiersze::DodajOpis(int nX, const std::string& cTekst) {
+    if (aWiersze.empty()) NowyWierszOpisu();
+    aWiersze.back().aElementy.push_back({nX, 0, cTekst, true, false});
+    return *this;
+}
+
+EDeklaracjaWiersze& EDeklaracjaWiersze::DodajPole(int nX, int nSzer, const std::string& cWartosc, bool lOK) {
+    if (aWiersze.empty()) NowyWierszPola();
+    aWiersze.back().aElementy.push_back({nX, nSzer, cWartosc, lOK, true});
+    return *this;
 }
 
 bool EDeklaracjaWiersze::WszystkiePoprawne() const {
     for (const auto& w : aWiersze)
         for (const auto& e : w.aElementy)
-            if (w.lPola && !e.lOK) return false;
+            if (e.lPole && !e.lOK) return false;
     return true;
 }

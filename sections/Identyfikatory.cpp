@@ -67,11 +67,21 @@ void FORMULARZDANESPRAWDZNIP(FormularzDane& fd, int nPozNip, std::optional<int> 
         Ostrzez("Wprowadzony NIP jest nieprawidłowy.", "Wymagane 10 cyfr.");
         return;
     }
+    if (CyfraKontrolnaNIP(d) != d[9]) Ostrzez("Wprowadzony numer NIP jest nieprawidłowy.", "Nieprawidłowa suma kontrolna.");
+}
+
+int CyfraKontrolnaNIP(const int* d) {
     static const int wagi[9] = {6, 5, 7, 2, 3, 4, 5, 6, 7};
     int s = 0;
     for (int i = 0; i < 9; ++i) s += wagi[i] * d[i];
-    // A remainder of 10 matches no digit, so such a number is always reported.
-    if (s % 11 != d[9]) Ostrzez("Wprowadzony numer NIP jest nieprawidłowy.", "Nieprawidłowa suma kontrolna.");
+    // A remainder of 10 matches no digit, so such a number is always wrong.
+    return s % 11;
+}
+
+bool NIPPoprawny(const std::string& cNip) {
+    const std::u32string z = NaZnaki(ALLTRIM(cNip));
+    int d[10];
+    return z.size() == 10 && PierwszeCyfry(z, 10, d) && CyfraKontrolnaNIP(d) == d[9];
 }
 
 void PRZEPISZDATEZPESELU(FormularzDane& fd, int nPozPesel, std::optional<int> nSubPesel, int nPozData,

@@ -3,6 +3,7 @@
 // PESEL. The checks only warn: one information box, the stored text left as it is.
 
 #include <optional>
+#include <string>
 
 class FormularzDane;
 
@@ -17,3 +18,9 @@ void FORMULARZDANESPRAWDZNIP(FormularzDane& fd, int nPozNip, std::optional<int> 
 // empty or invalid PESEL.
 void PRZEPISZDATEZPESELU(FormularzDane& fd, int nPozPesel, std::optional<int> nSubPesel, int nPozData,
                          std::optional<int> nSubData = std::nullopt);
+
+// The check digit of a NIP from its first nine digit values; 10 (no digit) for numbers that no
+// valid NIP has.
+int CyfraKontrolnaNIP(const int* d);
+// Ten digits (after blanks at the ends are trimmed) with the right check digit.
+bool NIPPoprawny(const std::string& cNip);

@@ -1,6 +1,6 @@
 #include "setfile/ZestawFormularzy.h"
 
-#include <ctime>
+#include "platform/runtime/FormatDaty.h"
 
 namespace {
 // The first element names the shape, not a class: nothing is created from it.
@@ -37,10 +37,5 @@ void testy::UstawCzasNaglowka(std::optional<std::string> czas) { CzasStaly() = s
 
 std::string CzasNaglowka() {
     if (CzasStaly()) return *CzasStaly();
-    const std::time_t t = std::time(nullptr);
-    std::tm czas{};
-    localtime_r(&t, &czas);
-    char bufor[32];
-    std::strftime(bufor, sizeof bufor, "%Y.%m.%d %H:%M:%S", &czas);
-    return bufor;
+    return CzasTeraz("%Y.%m.%d %H:%M:%S");
 }

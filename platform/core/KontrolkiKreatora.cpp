@@ -125,6 +125,18 @@ void POLETEKSTOWE::ustawDana(const Wartosc& x) {
     if (auto* w = Widget<QLineEdit>(*this)) w->setText(QString::fromStdString(TekstWartosci(x)));
 }
 
+void POLETEKSTOWE::wymagane(bool tak) {
+    if (auto* w = Widget<QLineEdit>(*this)) {
+        w->setProperty("wymagane", tak);
+        w->setStyleSheet(tak ? "QLineEdit { border: 1px solid #d00000; }" : "");
+    }
+}
+
+bool POLETEKSTOWE::czyWymagane() const {
+    auto* w = Widget<QLineEdit>(*this);
+    return w && w->property("wymagane").toBool();
+}
+
 POLEWYBIORCZE::POLEWYBIORCZE(Kontrolka& rodzic, PunktOkna pos, RozmiarOkna rozmiar, int nMaksDlugosc, std::string cDozwolone)
     : POLETEKSTOWE(rodzic, pos, rozmiar, nMaksDlugosc), cDozwolone_(std::move(cDozwolone)) {
     if (auto* w = Widget<QLineEdit>(*this)) w->setValidator(new WalidatorZnakow(cDozwolone_, w));

@@ -53,6 +53,9 @@ public:
     // The strip's names for the same text.
     void setData(const std::string& tekst) { ustawDana(tekst); }
     std::string getData() const { return pobierzDana().Tekst(); }
+    // The library's mark of a required value (a red frame), also of a value that failed its check.
+    void wymagane(bool tak = true);
+    bool czyWymagane() const;
 };
 
 // A text field that takes only the allowed characters (all when cDozwolone is empty).

@@ -1,5 +1,7 @@
 #include "platform/runtime/FormatDaty.h"
 
+#include <ctime>
+
 namespace {
 std::string& Format() {
     static std::string f = "dd.mm.yyyy";
@@ -41,4 +43,13 @@ Data CTOD(const std::string& t) {
     for (char c : cyfry)
         if (c < '0' || c > '9') return Data();
     return DataZTekstu8(cyfry);
+}
+
+std::string CzasTeraz(const char* cFormat) {
+    const std::time_t t = std::time(nullptr);
+    std::tm czas{};
+    localtime_r(&t, &czas);
+    char bufor[64];
+    std::strftime(bufor, sizeof bufor, cFormat, &czas);
+    return bufor;
 }

@@ -16,3 +16,6 @@ std::string SeparatorFormatuDaty();
 std::string DTOC(const Data& d);
 // Reads a date written in the current format; the empty date for a text that is not one.
 Data CTOD(const std::string& t);
+
+// The local time of now in strftime's format ("%H:%M:%S", the runtime's TIME()).
+std::string CzasTeraz(const char* cFormat = "%H:%M:%S");

@@ -11,3 +11,6 @@ double ZAOKRAGLIJWDOL(double n, int miejsca = 2);
 // A number as trimmed text with the given decimals ("12.00"), "." as separator, no thousands
 // groups. Without decimals: none for a whole number, two otherwise.
 std::string StrTrim(double n, int miejsca = -1);
+// A text usable as a file name: the characters that a folder path or the desktop's file systems
+// do not take in a name (/ \ : * ? " < > | and control characters) become "_".
+std::string NORMALIZUJNAZWEPLIKU(const std::string& cNazwa);

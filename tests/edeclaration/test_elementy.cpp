@@ -269,7 +269,8 @@ void Porownaj(const std::vector<Wiersz>& jest, const std::vector<Wiersz>& ma, co
         ASSERT_EQ(jest[i].elementy.size(), ma[i].elementy.size()) << opis << " wiersz " << i;
         for (size_t j = 0; j < ma[i].elementy.size(); ++j) {
             const E& a = jest[i].elementy[j];
-            const E& b = ma[i].elementy[j];
+            E b = ma[i].elementy[j];
+            b.lPole = ma[i].lPola; // every element class puts fields in field rows only
             EXPECT_TRUE(a == b) << opis << " wiersz " << i << " element " << j << ": " << a.nX << "," << a.nSzer
                                 << ",\"" << a.cTekst << "\"," << a.lOK;
         }
@@ -318,11 +319,11 @@ TEST(Elementy, WierszePodgladu) {
         z.cKodKraju = "??";
         auto w = Wiersze(z);
         ASSERT_EQ(w.size(), 4u);
-        EXPECT_TRUE(w[1].elementy[0] == (E{20, 120, "Nie udało się rozpoznać kraju", false}));
+        EXPECT_TRUE(w[1].elementy[0] == (E{20, 120, "Nie udało się rozpoznać kraju", false, true}));
         z.cKodKraju = "QQ"; // a code the dictionary does not hold: shown empty, not marked
-        EXPECT_TRUE(Wiersze(z)[1].elementy[0] == (E{20, 120, "", true}));
+        EXPECT_TRUE(Wiersze(z)[1].elementy[0] == (E{20, 120, "", true, true}));
         z.cKodKraju = "";   // no code at all, as for a country that was not recognised
-        EXPECT_TRUE(Wiersze(z)[1].elementy[0] == (E{20, 120, "Nie udało się rozpoznać kraju", false}));
+        EXPECT_TRUE(Wiersze(z)[1].elementy[0] == (E{20, 120, "Nie udało się rozpoznać kraju", false, true}));
     }
     {
         EDeklaracjaIdentyfikatorOsobyNiefizycznej n;
