@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <thread>
@@ -20,8 +21,10 @@ struct Wynik {
     bool zakonczyl = false;
 };
 
-// Starts the program with its own data folders; with a stop time sends SIGTERM after it.
-Wynik Uruchom(std::vector<std::string> argumenty, const std::string& dane, const std::string& bledy, int poMs) {
+// Starts the program with its own data folders; with a stop time sends SIGTERM after it, or as soon
+// as gotowy says the program got where the test wanted it (a loaded machine starts it slowly).
+Wynik Uruchom(std::vector<std::string> argumenty, const std::string& dane, const std::string& bledy, int poMs,
+              const std::function<bool()>& gotowy = {}) {
     pid_t pid = fork();
     if (pid == 0) {
         setenv("XDG_DATA_HOME", (dane + "/dane").c_str(), 1);
@@ -42,6 +45,7 @@ Wynik Uruchom(std::vector<std::string> argumenty, const std::string& dane, const
             w.zakonczyl = true;
             break;
         }
+        if (gotowy && gotowy()) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     if (!w.zakonczyl) {
@@ -55,10 +59,14 @@ Wynik Uruchom(std::vector<std::string> argumenty, const std::string& dane, const
 
 TEST(Program, ZOpcjaDPiszeSladStartu) {
     const std::string dane = KatalogTymczasowyTestu();
-    Wynik w = Uruchom({"-d"}, dane, dane + "/bledy.txt", 1500);
+    const std::string plikSladu = dane + "/dane/fiskano2024/Diagnostyka/diagnostyka.log";
+    Wynik w = Uruchom({"-d"}, dane, dane + "/bledy.txt", 20000, [&] {
+        auto s = CzytajPlik(plikSladu);
+        return s && s->find("Pętla główna") != std::string::npos;
+    });
     EXPECT_FALSE(w.zakonczyl) << "program skończył się sam";
     EXPECT_EQ(w.kod, 0);
-    auto slad = CzytajPlik(dane + "/dane/fiskano2024/Diagnostyka/diagnostyka.log");
+    auto slad = CzytajPlik(plikSladu);
     ASSERT_TRUE(slad);
     for (const char* linia : {"odswiezSciezki", "KatalogProgramu: ", "cWydrukDoPDF: NIL", "Empty(cWydrukDoPDF): .T.",
                               "Pętla główna"})
