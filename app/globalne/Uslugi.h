@@ -102,6 +102,12 @@ inline constexpr const char* WymusWydrukDoPlikuPDF = "WymusWydrukDoPlikuPDF";
 inline constexpr const char* WCZYTAJOPCJEDRUKARKIOGOLNE = "WCZYTAJOPCJEDRUKARKIOGOLNE";
 // Wizard that adds or removes the spouse.
 inline constexpr const char* KreatorDodajUsunMalzonka = "KreatorDodajUsunMalzonka";
+// The tax-office wizard (KreatorUS():new()), opened from the office field of the place and
+// purpose of filing; it runs modally and writes the office into the set's personal data.
+inline constexpr const char* KreatorUS = "KreatorUS";
+// The public-benefit organisation wizard (KreatorOPP():new()), opened from the KRS number field
+// of the 1.5% request; it writes the organisation into the chosen returns.
+inline constexpr const char* KreatorOPP = "KreatorOPP";
 // Payroll rules of the options: ZasadyPlacyZestaw() -> object; ZasadyPlacyZestaw:uaktualnij(object).
 inline constexpr const char* ZasadyPlacyZestaw = "ZasadyPlacyZestaw";
 inline constexpr const char* ZasadyPlacyUaktualnij = "ZasadyPlacyZestaw:uaktualnij";

@@ -18,7 +18,7 @@ bool FKBINEKSPORT::Dane(const Wartosc& bajty) {
         return false;
     }
     try {
-        Wartosc w = DeserializujWartosc(bajty.Tekst());
+        Wartosc w = DeserializujDane(bajty.Tekst());
         if (!w.JestTablica()) {
             blad_ = "Dane nie są rekordem zestawienia.";
             return false;
@@ -29,6 +29,11 @@ bool FKBINEKSPORT::Dane(const Wartosc& bajty) {
         blad_ = e.what();
         return false;
     }
+}
+
+const Wartosc& FKBINEKSPORT::Podejrzyj() const {
+    static const Wartosc nil;
+    return pozycja_ < wartosci_.size() ? wartosci_[pozycja_] : nil;
 }
 
 Wartosc FKBINEKSPORT::Czytaj() {

@@ -17,8 +17,8 @@ public:
     // All values written so far as one byte string.
     std::string Dane() const;
     // Loads a record for reading, positioned before its first value. A value that is not such a
-    // record (another layout, damaged bytes) leaves the record empty and gives false; Blad() then
-    // says why.
+    // record (another layout, damaged bytes, an object or a callback inside) leaves the record
+    // empty and gives false; Blad() then says why.
     bool Dane(const Wartosc& bajty);
 
     // The next value as a text, a number, a logical; a value of another kind gives that kind's
@@ -29,6 +29,9 @@ public:
     // The next value with the type it was written with; nil past the end.
     Wartosc Czytaj();
     bool CzyCosDoCzytania() const { return pozycja_ < wartosci_.size(); }
+    // The next value without consuming it; nil past the end.
+    const Wartosc& Podejrzyj() const;
+    size_t Pozostalo() const { return wartosci_.size() - pozycja_; }
 
     size_t Liczba() const { return wartosci_.size(); }
     const std::string& Blad() const { return blad_; }

@@ -77,7 +77,7 @@ void Zapisz(std::string& w, const Wartosc& v, int glebokosc) {
 
 class Czytnik {
 public:
-    explicit Czytnik(std::string_view b) : b_(b) {}
+    Czytnik(std::string_view b, bool tylkoDane) : b_(b), tylkoDane_(tylkoDane) {}
 
     Wartosc Czytaj(int glebokosc) {
         if (glebokosc > MaksGlebokosc) Blad("zbyt głębokie zagnieżdżenie");
@@ -113,6 +113,7 @@ public:
             return Wartosc(std::move(a));
         }
         case ZObiekt: {
+            if (tylkoDane_) Blad("obiekt w danych, które mogą zawierać tylko wartości");
             std::string klasa = Tekst();
             Wartosc stan = Czytaj(glebokosc + 1);
             auto it = Fabryki().find(klasa);
@@ -122,6 +123,7 @@ public:
             return Wartosc(o);
         }
         case ZBlok: {
+            if (tylkoDane_) Blad("blok kodu w danych, które mogą zawierać tylko wartości");
             std::string nazwa = Tekst();
             Wartosc a = Akcja(nazwa);
             if (a.JestNil()) Blad("nieznana akcja " + nazwa);
@@ -164,6 +166,7 @@ private:
 
     std::string_view b_;
     size_t i_ = 0;
+    bool tylkoDane_;
 };
 } // namespace
 
@@ -198,7 +201,8 @@ std::string SerializujWartosc(const Wartosc& w) {
     return wynik;
 }
 
-Wartosc DeserializujWartosc(std::string_view bajty) {
+namespace {
+Wartosc Deserializuj(std::string_view bajty, bool tylkoDane) {
     auto u32 = [&](size_t od) {
         uint32_t n = 0;
         for (int i = 0; i < 4; ++i) n |= uint32_t(static_cast<uint8_t>(bajty[od + i])) << (8 * i);
@@ -215,8 +219,13 @@ Wartosc DeserializujWartosc(std::string_view bajty) {
     std::string_view dane = bajty.substr(Naglowek);
     if (dane.size() != dlugosc) throw BladSerializacji("Dane są niekompletne lub uszkodzone (zła długość).");
     if (Crc32(dane) != crc) throw BladSerializacji("Dane są uszkodzone (suma kontrolna się nie zgadza).");
-    Czytnik c(dane);
+    Czytnik c(dane, tylkoDane);
     Wartosc w = c.Czytaj(0);
     if (!c.Koniec()) c.Blad("nadmiarowe bajty po wartości");
     return w;
 }
+} // namespace
+
+Wartosc DeserializujWartosc(std::string_view bajty) { return Deserializuj(bajty, false); }
+
+Wartosc DeserializujDane(std::string_view bajty) { return Deserializuj(bajty, true); }

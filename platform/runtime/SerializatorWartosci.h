@@ -25,5 +25,9 @@ constexpr int WersjaSerializatoraWartosci = 1;
 
 std::string SerializujWartosc(const Wartosc& w);
 Wartosc DeserializujWartosc(std::string_view bajty);
+// The same for bytes from outside (a file): only plain values (nil, numbers, texts, logicals,
+// dates, arrays) are accepted; an object or a callback is refused as damage, so nothing read
+// names a class to create or code to reach.
+Wartosc DeserializujDane(std::string_view bajty);
 
 uint32_t Crc32(std::string_view bajty);

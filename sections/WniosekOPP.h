@@ -1,0 +1,19 @@
+#pragma once
+// The request to pass 1.5% of the tax to a public-benefit organisation: KRS number (its field opens
+// the organisation wizard), amount, specific purpose, consent square. Two wordings: PIT-37's and
+// that of every other return.
+
+#include <optional>
+#include <string>
+
+class Formularz;
+
+// nPozPodatku names the tax-due position of the amount rule; PIT-38 passes a second one. Vertical
+// position - 380 on PIT-37, - 340 otherwise; position number + 4.
+void FORMULARZWYSWIETLWNIOSEKOJEDNYMPROCENCIE(Formularz& f, double& nY, int& nPoz, const std::string& cLitera,
+                                              const std::optional<std::string>& cFormularz, int nPozPodatku,
+                                              std::optional<int> nPozPodatku2 = {});
+// Vertical position - 385 on PIT-37 (5 more than its painter: the page code makes up for it), - 340
+// otherwise; field number + 4.
+void FORMULARZDODAJPOLAWNIOSKUOJEDNYMPROCENCIE(Formularz& f, double& nY, int& nPole,
+                                               const std::optional<std::string>& cFormularz = {});
