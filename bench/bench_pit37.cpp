@@ -2,9 +2,8 @@
 // the computation after the user changes one position (every commit on its pages).
 
 #include "forms/data/FormularzDane.h"
-#include "forms/data/ZestawienieDanych.h"
 #include "returns/pit37/Pit37.h"
-#include "returns/pit37/ZestawieniePit37.h"
+#include "set/FormularzZestawienie.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,14 +12,6 @@
 #include <string>
 
 namespace {
-
-class ZestawBenchmarku : public FormularzZestawienieBaza, public DaneZestawieniaPit37 {
-public:
-    FormularzDane* ZnajdzFormularz(std::optional<int>, std::optional<std::string>, std::optional<int>,
-                                   std::optional<std::string>) override {
-        return nullptr;
-    }
-};
 
 struct Pit37Wypelniony {
     Pit37Wypelniony() {
@@ -33,7 +24,7 @@ struct Pit37Wypelniony {
         fd->T(147, "12345");
         fd->Oblicz();
     }
-    ZestawBenchmarku zestaw;
+    FormularzZestawienie zestaw;
     std::unique_ptr<FormularzDane> fd;
 };
 

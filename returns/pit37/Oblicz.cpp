@@ -3,7 +3,6 @@
 // the child refund and the 1.5% request.
 
 #include "returns/pit37/Pit37.h"
-#include "returns/pit37/ZestawieniePit37.h"
 
 #include "app/globalne/Uslugi.h"
 #include "forms/data/FormularzDane.h"
@@ -17,6 +16,7 @@
 #include "sections/Identyfikatory.h"
 #include "sections/SkalaPodatku.h"
 #include "sections/UslugiZalacznikow.h"
+#include "set/FormularzZestawienie.h"
 
 #include <algorithm>
 #include <string>
@@ -50,7 +50,7 @@ constexpr int ElementyIdentyfikatora[] = {14, 1, 13}; // choice, NIP, PESEL
 struct Kontekst {
     FormularzDane& fd;
     FormularzZestawienieBaza* zestaw;
-    DaneZestawieniaPit37& z;
+    FormularzZestawienie& z;
     int nPoz, nSub;
     int filer, partner, osobaUrzedu;
     bool aktywny; // its pages are open
@@ -64,26 +64,26 @@ void Identyfikacja(Kontekst& k) {
         if (p == 1 && fd.WSub(1, 1) == 1 && !ALLTRIM(fd.Pole(1, 3)).empty()) PRZEPISZDATEZPESELU(fd, 1, 3, 12);
         if (k.partner && p == 2 && fd.WSub(2, 1) == 1 && !ALLTRIM(fd.Pole(2, 3)).empty())
             PRZEPISZDATEZPESELU(fd, 2, 3, 24);
-        for (int i = 0; i < 3; ++i) k.z.UstawDanaOsobowa(k.filer, ElementyIdentyfikatora[i], fd.Pole(1, i + 1));
+        for (int i = 0; i < 3; ++i) k.z.aDaneOsobowe[k.filer][ElementyIdentyfikatora[i]] = fd.Pole(1, i + 1);
         if (k.partner && p == 2)
-            for (int i = 0; i < 3; ++i) k.z.UstawDanaOsobowa(k.partner, ElementyIdentyfikatora[i], fd.Pole(2, i + 1));
-        k.z.UstawRok(fd.Pole(5));
-        k.z.UstawDanaOsobowa(k.osobaUrzedu, 2, fd.Pole(6));
-        for (const Mirror& m : DaneOsoby) k.z.UstawDanaOsobowa(k.filer, m.nElement, fd.Pole(10 + m.nPoz));
+            for (int i = 0; i < 3; ++i) k.z.aDaneOsobowe[k.partner][ElementyIdentyfikatora[i]] = fd.Pole(2, i + 1);
+        k.z.cRok = fd.Pole(5);
+        k.z.aDaneOsobowe[k.osobaUrzedu][2] = fd.Pole(6);
+        for (const Mirror& m : DaneOsoby) k.z.aDaneOsobowe[k.filer][m.nElement] = fd.Pole(10 + m.nPoz);
         if (k.partner && p >= 22 && p <= 33)
-            for (const Mirror& m : DaneOsoby) k.z.UstawDanaOsobowa(k.partner, m.nElement, fd.Pole(22 + m.nPoz));
-        k.z.UstawDanaOsobowa(k.filer, 26, fd.Pole(168));
+            for (const Mirror& m : DaneOsoby) k.z.aDaneOsobowe[k.partner][m.nElement] = fd.Pole(22 + m.nPoz);
+        k.z.aDaneOsobowe[k.filer][26] = fd.Pole(168);
         return;
     }
-    for (int i = 0; i < 3; ++i) fd.TSub(1, i + 1, k.z.DanaOsobowa(k.filer, ElementyIdentyfikatora[i]));
+    for (int i = 0; i < 3; ++i) fd.TSub(1, i + 1, k.z.aDaneOsobowe[k.filer][ElementyIdentyfikatora[i]]);
     for (int i = 0; i < 3; ++i)
-        fd.TSub(2, i + 1, k.partner ? k.z.DanaOsobowa(k.partner, ElementyIdentyfikatora[i]) : std::string());
-    fd.T(5, k.z.Rok());
-    fd.T(6, k.z.DanaOsobowa(k.osobaUrzedu, 2));
-    for (const Mirror& m : DaneOsoby) fd.T(10 + m.nPoz, k.z.DanaOsobowa(k.filer, m.nElement));
+        fd.TSub(2, i + 1, k.partner ? k.z.aDaneOsobowe[k.partner][ElementyIdentyfikatora[i]] : std::string());
+    fd.T(5, k.z.cRok);
+    fd.T(6, k.z.aDaneOsobowe[k.osobaUrzedu][2]);
+    for (const Mirror& m : DaneOsoby) fd.T(10 + m.nPoz, k.z.aDaneOsobowe[k.filer][m.nElement]);
     for (const Mirror& m : DaneOsoby)
-        fd.T(22 + m.nPoz, k.partner ? k.z.DanaOsobowa(k.partner, m.nElement) : std::string());
-    fd.T(168, k.z.DanaOsobowa(k.filer, 26));
+        fd.T(22 + m.nPoz, k.partner ? k.z.aDaneOsobowe[k.partner][m.nElement] : std::string());
+    fd.T(168, k.z.aDaneOsobowe[k.filer][26]);
 }
 
 void KwotaOPPWpisana(Kontekst& k) {
@@ -125,8 +125,8 @@ void SposobRozliczenia(Kontekst& k) {
     const int nSklada = k.zestaw ? k.zestaw->nSklada : 1;
     int pole = 1;
     // A single parent files alone: in a set of two persons the box would contradict the spouse.
-    if (k.z.WychowujeSamotnieDzieci() && nSklada == 1) pole = 4;
-    else if (nSklada == 2) pole = k.z.OpcjaWspolnegoRozliczania() == 1 ? 2 : 3;
+    if (k.z.lWychowujeSamotnieDzieci && nSklada == 1) pole = 4;
+    else if (nSklada == 2) pole = k.z.nOpcjaWspolnegoRozliczania == 1 ? 2 : 3;
     for (int i = 1; i <= 4; ++i) k.fd.TSub(9, i, i == pole ? "1" : "0");
 }
 
@@ -249,8 +249,8 @@ void ZwrotNaDzieci(Kontekst& k) {
     FormularzDane& fd = k.fd;
     k.z.ObliczOdliczeniaDzieci();
     const bool lPitO = k.zestaw && k.zestaw->ZnajdzFormularz(k.filer, "PITO", 1, "PIT37");
-    fd.P(142, lPitO ? k.z.DzieciUZ(3, k.filer) : 0.0);
-    fd.P(143, lPitO && k.partner ? k.z.DzieciUZ(3, k.partner) : 0.0);
+    fd.P(142, lPitO ? k.z.aDzieciUZ.nDoZwrotu[k.filer] : 0.0);
+    fd.P(143, lPitO && k.partner ? k.z.aDzieciUZ.nDoZwrotu[k.partner] : 0.0);
     fd.P(144, fd.W(142) + fd.W(143));
     fd.Ogr(144, fd.W(140) + fd.W(141));
     fd.P(145, fd.W(139) + fd.W(144));
@@ -295,20 +295,29 @@ void WniosekOPP(Kontekst& k) {
 }
 
 void LiczbyZalacznikow(Kontekst& k) {
-    int nPitO = k.z.Pit37PitO(k.filer);
-    if (k.partner > 0) nPitO += k.z.Pit37PitO(k.partner);
+    int nPitO = k.z.nPit37PitO[k.filer];
+    if (k.partner > 0) nPitO += k.z.nPit37PitO[k.partner];
     k.fd.T(151, STR(nPitO));
-    k.fd.T(153, STR(k.z.Pit2K() ? 1 : 0));
-    k.fd.T(154, STR(k.z.PitD() ? 1 : 0));
+    k.fd.T(153, STR(k.z.lPit2K ? 1 : 0));
+    k.fd.T(154, STR(k.z.lPitD ? 1 : 0));
 }
 
 } // namespace
 
+FormularzZestawienie& ZestawienieFormularza(const FormularzDane& oFD) {
+    FormularzZestawienieBaza* z = oFD.Zestawienie() ? oFD.Zestawienie() : oAktywneZestawienie;
+    if (auto* zestaw = dynamic_cast<FormularzZestawienie*>(z)) return *zestaw;
+    // A form data outside any set computes as the one return of a new set.
+    static FormularzZestawienie brak;
+    return brak;
+}
+
 void ObliczFormularzDanePIT37(FormularzDane& oFD, int nPoz, int nSub, bool lUzupelniaj) {
-    FormularzZestawienieBaza* zestaw = oFD.Zestawienie();
-    const int nSklada = zestaw ? zestaw->nSklada : 1;
+    FormularzZestawienie& z = ZestawienieFormularza(oFD);
+    FormularzZestawienieBaza* zestaw = &z;
+    const int nSklada = z.nSklada;
     const int filer = oFD.KtoSklada();
-    Kontekst k{oFD, zestaw, ZestawieniePit37(oFD), nPoz, nSub, filer, nSklada == 2 ? 3 - filer : 0,
+    Kontekst k{oFD, zestaw, z, nPoz, nSub, filer, nSklada == 2 ? 3 - filer : 0,
                nSklada == 2 ? 1 : filer, oAktywnyFormularzDane == &oFD};
     bool lMenu = false;
 

@@ -2,7 +2,6 @@
 // printing, the switch of the additional summing sheets and the focus hook of pages 2 and 3.
 
 #include "returns/pit37/Pit37.h"
-#include "returns/pit37/ZestawieniePit37.h"
 
 #include "forms/data/FormularzDane.h"
 #include "forms/data/GlobalneDanych.h"
@@ -14,6 +13,7 @@
 #include "forms/page/Widok.h"
 #include "platform/runtime/Tekst.h"
 #include "sections/NipPesel.h"
+#include "set/FormularzZestawienie.h"
 
 #include <memory>
 
@@ -52,11 +52,11 @@ bool UruchomPit37(int nKto) {
         ZakonczenieFormularza();
         if (ZFormularz) ZFormularz->usunWszystkie();
     }
-    FormularzZestawienieBaza* zestaw = oAktywneZestawienie;
-    if (!zestaw || !ZestawieniePit37(zestaw).Zainicjalizowany()) return false;
+    auto* zestaw = dynamic_cast<FormularzZestawienie*>(oAktywneZestawienie);
+    if (!zestaw || !zestaw->Zainicjalizowany()) return false;
     if (zestaw->nSklada == 2) nKto = 0; // a joint return is the taxpayer's
     KtoSklada = nKto;
-    oAktywnyFormularzDane = zestaw->ZnajdzFormularz(KtoSklada + 1, std::string(Kod));
+    zestaw->AktywizujFormularz(KtoSklada + 1, std::string(Kod));
     if (!InicjalizacjaFormularza()) return false;
     const WpisFormularza* wpis = ZnajdzWpisFormularza(Kod);
     TypFormularza = wpis ? wpis->nRodzaj : 2;

@@ -3,11 +3,15 @@
 // functions by their names; Rejestracja.cpp puts them into the form registry.
 
 class FormularzDane;
+class FormularzZestawienie;
 
 // The 168 positions with their pages, fields, summing-sheet rows and values kept in the data.
 void InicjalizujFormularzDanePIT37(FormularzDane& oFD);
 // The whole return from its positions; nPoz 0 for a full recomputation.
 void ObliczFormularzDanePIT37(FormularzDane& oFD, int nPoz, int nSub, bool lUzupelniaj);
+
+// The set the form data belongs to (the open set when it has none).
+FormularzZestawienie& ZestawienieFormularza(const FormularzDane& oFD);
 
 // Opens the person's PIT-37 (0 taxpayer, 1 spouse) on its five pages; false when nothing opened.
 bool UruchomPit37(int nKto);

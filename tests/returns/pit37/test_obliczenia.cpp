@@ -23,8 +23,9 @@ struct Przypadek {
     bool lSamotnie = false;
     const char* krs = "";
     std::map<std::pair<int, int>, double> pitO = {};
-    double dzieci = 0;     // the taxpayer's child relief not deducted
+    int dzieci = 0;        // children of the set, every month the taxpayer's
     bool lPitO = false;    // the PIT-37 has its PIT/O
+    friend void PrintTo(const Przypadek& p, std::ostream* os) { *os << p.opis; }
 };
 
 const std::vector<Przypadek> Przypadki = {
@@ -54,11 +55,14 @@ const std::vector<Przypadek> Przypadki = {
      {{122, 1, 9000}, {127, 1, 0}, {129, 1, 0}, {130, 1, 0}}},
     {"PIT/O czesc B ponad dochod", 1, {{52, 1, 10000}, {122, 2, 1000}},
      {{122, 1, 1000}, {124, 1, 9000}, {127, 1, 0}}, 1, false, "", {{{1, 0}, 15000.0}}},
-    {"zwrot na dzieci ograniczony skladkami", 1, {{52, 1, 30000}, {56, 1, 100}, {140, 1, 1500}, {141, 1, 500}},
-     {{130, 1, 0}, {139, 1, 100}, {142, 1, 3000}, {143, 1, 0}, {144, 1, 2000}, {145, 1, 2100}}, 1, false, "", {}, 3000,
+    // One child all year: 12 * 92.67 due, none of it deducted from a tax of 0.
+    {"zwrot na dzieci ograniczony skladkami", 1, {{52, 1, 30000}, {56, 1, 100}, {140, 1, 500}, {141, 1, 300}},
+     {{130, 1, 0}, {139, 1, 100}, {142, 1, 1112.04}, {143, 1, 0}, {144, 1, 800}, {145, 1, 900}}, 1, false, "", {}, 1,
      true},
+    {"zwrot na dzieci ponizej skladek", 1, {{52, 1, 30000}, {140, 1, 5000}},
+     {{142, 1, 1112.04}, {144, 1, 1112.04}, {145, 1, 1112.04}}, 1, false, "", {}, 1, true},
     {"bez PIT/O brak zwrotu na dzieci", 1, {{52, 1, 30000}, {140, 1, 1500}}, {{142, 1, 0}, {144, 1, 0}}, 1, false, "", {},
-     3000, false},
+     1, false},
     {"1,5% przy podatku 1001", 1, {{52, 1, 38340}}, {{130, 1, 1000.80}, {137, 1, 1001}, {148, 1, 15.0}}, 1, false, "12345"},
     {"1,5% przy podatku 999", 1, {{52, 1, 38325}}, {{130, 1, 999}, {137, 1, 999}, {148, 1, 14.9}}, 1, false, "12345"},
     {"1,5% wpisane ponizej maksimum", 1, {{52, 1, 38340}, {148, 2, 10}}, {{148, 1, 10}}, 1, false, "0 000 012 345"},
@@ -86,9 +90,10 @@ TEST_P(Pit37Obliczenie, Pozycje) {
     const Przypadek& c = GetParam();
     ZestawPit37 z;
     z.nSklada = c.nSklada;
-    z.nOpcja = c.nOpcja;
-    z.lSamotnie = c.lSamotnie;
-    z.aDzieci3[0] = c.dzieci;
+    z.nOpcjaWspolnegoRozliczania = c.nOpcja;
+    z.lWychowujeSamotnieDzieci = c.lSamotnie;
+    z.lPit37[1] = true;
+    z.UstalLiczbeDzieci(c.dzieci);
     pitO = c.pitO;
     FormularzDane& fd = z.Dodaj(1);
     if (c.lPitO) z.Dodaj(1, "PITO", 1, "PIT37");
