@@ -2,6 +2,7 @@
 
 #include "app/globalne/OknoProgramu.h"
 #include "app/globalne/ZmienneProgramu.h"
+#include "forms/data/GlobalneDanych.h"
 #include "forms/page/GlobalneStron.h"
 #include "platform/core/Diagnostyka.h"
 #include "platform/runtime/Blad.h"

@@ -1,0 +1,135 @@
+// Opening PIT-37 on its pages, refreshing the open form from its data, the check before
+// printing, the switch of the additional summing sheets and the focus hook of pages 2 and 3.
+
+#include "returns/pit37/Pit37.h"
+
+#include "forms/data/FormularzDane.h"
+#include "forms/data/GlobalneDanych.h"
+#include "forms/data/InterfejsStron.h"
+#include "forms/data/RejestrFormularzy.h"
+#include "forms/data/ZestawienieDanych.h"
+#include "forms/page/CPole.h"
+#include "forms/page/GlobalneStron.h"
+#include "forms/page/Widok.h"
+#include "platform/runtime/Tekst.h"
+#include "sections/NipPesel.h"
+#include "set/FormularzZestawienie.h"
+
+#include <memory>
+
+namespace {
+
+constexpr const char* Kod = "PIT37";
+
+// A page whose own code has not given it a change handler still passes its changes to the data.
+void ZmianaStronyDomyslna(int nStrona, int nPole, FKGrupaZakladek*, KanwaStrony*) {
+    if (!oAktywnyFormularzDane || !oAktywnyFormularzDane->ZmianaWFormularzu(nStrona, nPole)) return;
+    if (F.Zawiera(nStrona) && F[static_cast<size_t>(nStrona)]) F[static_cast<size_t>(nStrona)]->PrzerysujPola(false, nPole);
+}
+
+std::string TekstPola(int nStrona, int nPole) {
+    InterfejsStron* s = SilnikStron();
+    CPole* c = s ? s->Kontrolka(nStrona, nPole) : nullptr;
+    return c ? ALLTRIM(c->trescwidoczna()) : std::string();
+}
+
+// The kind of correction can be chosen only for a correction.
+void ZmianaPit37Korekta() {
+    FormularzDane* fd = oAktywnyFormularzDane;
+    InterfejsStron* s = SilnikStron();
+    if (!fd || !s) return;
+    const bool lKorekta = fd->WSub(7, 2) != 0;
+    for (int i = 1; i <= fd->PoleLiczbaSub(8); ++i) {
+        const FormularzDanePole& p = fd->aPole[8][static_cast<size_t>(i)];
+        s->UstawEdytowalne(p.nStrona, p.nPole, lKorekta);
+    }
+}
+
+} // namespace
+
+bool UruchomPit37(int nKto) {
+    if (JestFormularz) {
+        ZakonczenieFormularza();
+        if (ZFormularz) ZFormularz->usunWszystkie();
+    }
+    auto* zestaw = dynamic_cast<FormularzZestawienie*>(oAktywneZestawienie);
+    if (!zestaw || !zestaw->Zainicjalizowany()) return false;
+    if (zestaw->nSklada == 2) nKto = 0; // a joint return is the taxpayer's
+    KtoSklada = nKto;
+    zestaw->AktywizujFormularz(KtoSklada + 1, std::string(Kod));
+    if (!InicjalizacjaFormularza()) return false;
+    const WpisFormularza* wpis = ZnajdzWpisFormularza(Kod);
+    TypFormularza = wpis ? wpis->nRodzaj : 2;
+
+    TWORZGRUPEZAKLADEK();
+    ZFormularz->formularz("PIT-37", Pit37::LiczbaStron);
+    FormKolor = Kolor::RGB(220, 199, 182);
+    for (int n = 1; n <= Pit37::LiczbaStron; ++n) {
+        auto s = std::make_unique<Formularz>(Pit37::PolaStrony[n], 2100, 2950, 800, 1123, ZFormularz,
+                                             ZFormularz->zakladka(n), "PIT37");
+        s->Zmiana = ZmianaStronyDomyslna;
+        if (n == 2 || n == 3)
+            s->NaZmianePola = [](int nStrona, int nNowe, int, FKGrupaZakladek*) { NaZmianePolaPit37(nStrona, nNowe); };
+        // Each page's own code draws it and makes its fields; a page not written yet stays blank.
+        if (wpis && n <= static_cast<int>(wpis->aStrony.size())) {
+            const StronaFormularza& strona = wpis->aStrony[static_cast<size_t>(n - 1)];
+            if (strona.Zrob) strona.Zrob(*s);
+        }
+        F[static_cast<size_t>(n)] = std::move(s);
+    }
+    ZFormularz->utworzono();
+    ZFormularz->dostosuj();
+    UZUPELNIJPIT37();
+    SprawdzFormularz = [] { SprawdzFormularzPit37(); };
+    F[1]->Aktywuj(ZFormularz, ZFormularz->zakladka(1));
+    return true;
+}
+
+void UZUPELNIJPIT37() {
+    FormularzDane* fd = oAktywnyFormularzDane;
+    if (!fd) return;
+    fd->UaktualnijFormularz();
+    if (fd->Zestawienie() && fd->Zestawienie()->lDodatkoweSumatory) {
+        for (int n = 10; n <= 16; ++n) PODSUMUJSUMATORPIT37(n, false);
+        for (int n = 20; n <= 26; ++n) PODSUMUJSUMATORPIT37(n, false);
+        fd->DoFormularza();
+    }
+    if (F.Zawiera(1) && F[1]) UZUPELNIJFORMULARZNIPPESEL_2(*F[1]);
+    ZmianaPit37Korekta();
+}
+
+void SprawdzFormularzPit37() {
+    FormularzPoprawny.resize(1);
+    FormularzPoprawny[0] = {"PIT-37", true};
+    if (TekstPola(1, 2).empty() && TekstPola(1, 3).empty()) FormularzPoprawny.push_back({"w poz.1", false});
+    FormularzDane* fd = oAktywnyFormularzDane;
+    if (fd && fd->Zestawienie() && fd->Zestawienie()->nSklada == 2 && TekstPola(1, 5).empty() && TekstPola(1, 6).empty())
+        FormularzPoprawny.push_back({"w poz.2", false});
+}
+
+// Every PIT-37 of the set is carried, open or not: the set calls this for each form data, and
+// an amount typed straight into a position must become its sheet's row in each of them.
+void ZmienionoDodatkoweSumatoryPit37(FormularzDane& oFD, bool lDodatkoweSumatory) {
+    if (oFD.cFormularz != Kod) return;
+    for (int n : {1, 2}) PodsumujSumatorPit37(oFD, n, lDodatkoweSumatory);
+    for (int n = 10; n <= 16; ++n) PodsumujSumatorPit37(oFD, n, lDodatkoweSumatory);
+    for (int n = 20; n <= 26; ++n) PodsumujSumatorPit37(oFD, n, lDodatkoweSumatory);
+    if (&oFD == oAktywnyFormularzDane && JestFormularz) oFD.DoFormularza();
+}
+
+void NaZmianePolaPit37(int nStrona, int nPole) {
+    FormularzDane* fd = oAktywnyFormularzDane;
+    if (!fd || (fd->Zestawienie() && fd->Zestawienie()->lDodatkoweSumatory)) return;
+    const int nPoz = fd->ZnajdzNrPola(nStrona, nPole);
+    InterfejsStron* s = SilnikStron();
+    CPole* c = s ? s->Kontrolka(nStrona, nPole) : nullptr;
+    if (!c) return;
+    if (nPoz == 122 || nPoz == 123) {
+        c->tresc = fd->Pole(nPoz, 2);
+    } else if (nPoz == 140 || nPoz == 141) {
+        c->tresc = fd->Pole(nPoz, 2);
+        c->zerowpis = false;
+        c->zachowajPuste = true;
+        c->pozwalajWpisacPustePole = true;
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+// PIT-37, the return of a person taxed by the scale on income paid through payers. The form's
+// functions by their names; Rejestracja.cpp puts them into the form registry.
+
+class FormularzDane;
+class FormularzZestawienie;
+
+// The 168 positions with their pages, fields, summing-sheet rows and values kept in the data.
+void InicjalizujFormularzDanePIT37(FormularzDane& oFD);
+// The whole return from its positions; nPoz 0 for a full recomputation.
+void ObliczFormularzDanePIT37(FormularzDane& oFD, int nPoz, int nSub, bool lUzupelniaj);
+
+// The set the form data belongs to (the open set when it has none).
+FormularzZestawienie& ZestawienieFormularza(const FormularzDane& oFD);
+
+// Opens the person's PIT-37 (0 taxpayer, 1 spouse) on its five pages; false when nothing opened.
+bool UruchomPit37(int nKto);
+void UZUPELNIJPIT37();
+void SprawdzFormularzPit37();
+void ZmienionoDodatkoweSumatoryPit37(FormularzDane& oFD, bool lDodatkoweSumatory);
+void NaZmianePolaPit37(int nStrona, int nPole);
+
+// Totals the stored rows of sheet nSumator into its positions of oFD; with lPrzelacz the other
+// way: a position whose value differs from its rows' sum becomes row 1 alone. Without lPrzelacz
+// the return is recomputed.
+void PodsumujSumatorPit37(FormularzDane& oFD, int nSumator, bool lPrzelacz = false);
+// The same on the open form.
+void PODSUMUJSUMATORPIT37(int nSumator, bool lPrzelacz = false);
+
+// Fills the form registry's entry of PIT-37.
+void Rejestracja_pit37();
+
+// The layout's facts that the pages, the sheets and the tests rely on.
+namespace Pit37 {
+inline constexpr int LiczbaPozycji = 168;
+inline constexpr int LiczbaStron = 5;
+inline constexpr int PolaStrony[LiczbaStron + 1] = {0, 44, 53, 50, 28, 5};
+inline constexpr int WierszeSumatora = 10;
+// The income-table sheets: the first position of each (the taxpayer's; the spouse's + 35), its
+// number of columns; sheets 10 + i and 20 + i.
+inline constexpr int PierwszaPozycjaSumatora[7] = {52, 57, 59, 62, 69, 74, 76};
+inline constexpr int KolumnySumatora[7] = {5, 2, 3, 5, 5, 2, 5};
+inline constexpr int PrzesuniecieMalzonka = 35;
+} // namespace Pit37
