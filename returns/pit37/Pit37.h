@@ -2,6 +2,8 @@
 // PIT-37, the return of a person taxed by the scale on income paid through payers. The form's
 // functions by their names; Rejestracja.cpp puts them into the form registry.
 
+class FKGrupaZakladek;
+class Formularz;
 class FormularzDane;
 class FormularzZestawienie;
 
@@ -27,6 +29,23 @@ void PodsumujSumatorPit37(FormularzDane& oFD, int nSumator, bool lPrzelacz = fal
 // The same on the open form.
 void PODSUMUJSUMATORPIT37(int nSumator, bool lPrzelacz = false);
 
+// The five pages, each its builder (fields and callbacks of a page made by UruchomPit37; the
+// spouse's fields editable with lWspolnie), its painter and its change handler.
+void ZrobPit37(Formularz& oF, bool lWspolnie);
+void RysujPit37(Formularz& oF);
+void ZmianaPit37(int nStrona, int nPole, FKGrupaZakladek* Z = nullptr, bool lWymus = false);
+// The kind of correction (position 8) can be chosen only while box 2 of position 7 is ticked.
+void ZMIANAPIT37KOREKTA();
+void ZrobPit37_2(Formularz& oF, bool lWspolnie);
+void RysujPit37_2(Formularz& oF);
+void ZmianaPit37_2(int nStrona, int nPole, FKGrupaZakladek* Z = nullptr, bool lWymus = false);
+
+// One income table (E.1 of the taxpayer on page 2, E.2 of the spouse on page 3): its painter from
+// position nPoz at top y, its 35 fields from slot nPole; both move y down by 1150 and the counter
+// on by 35. nKto 1 titles the taxpayer's table.
+void RYSUJPIT37_SEKCJAD(Formularz& oF, int nKto, int& nPoz, double& nY);
+void ZROBPIT37_SEKCJAD(Formularz& oF, int nKto, bool lEdytowalne, int& nPole, double& nY);
+
 // Fills the form registry's entry of PIT-37.
 void Rejestracja_pit37();
 
@@ -41,4 +60,6 @@ inline constexpr int WierszeSumatora = 10;
 inline constexpr int PierwszaPozycjaSumatora[7] = {52, 57, 59, 62, 69, 74, 76};
 inline constexpr int KolumnySumatora[7] = {5, 2, 3, 5, 5, 2, 5};
 inline constexpr int PrzesuniecieMalzonka = 35;
+// The tax portal that page 1's instructions name.
+inline constexpr const char* AdresPortaluPodatkowego = "podatki.gov.pl";
 } // namespace Pit37

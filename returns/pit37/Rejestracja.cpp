@@ -2,8 +2,19 @@
 
 #include "returns/pit37/Pit37.h"
 
+#include "forms/data/GlobalneDanych.h"
 #include "forms/data/RejestrFormularzy.h"
+#include "forms/page/Formularz.h"
 #include "forms/page/GlobalneStron.h"
+#include "set/FormularzZestawienie.h"
+
+namespace {
+// The spouse's fields take typing only when the spouses file jointly.
+bool Pit37Wspolnie() {
+    const auto* z = dynamic_cast<const FormularzZestawienie*>(oAktywneZestawienie);
+    return z && z->nSklada == 2;
+}
+} // namespace
 
 void Rejestracja_pit37() {
     WpisFormularza w = *WpisStandardowy("PIT37");
@@ -17,5 +28,9 @@ void Rejestracja_pit37() {
     };
     // The pages register here as they are written: Strona1.cpp ... Strona5.cpp.
     w.aStrony.resize(Pit37::LiczbaStron);
+    w.aStrony[0] = {[](Formularz& f) { ZrobPit37(f, Pit37Wspolnie()); }, RysujPit37,
+                    [](int s, int p, FKGrupaZakladek* Z, bool lWymus) { ZmianaPit37(s, p, Z, lWymus); }};
+    w.aStrony[1] = {[](Formularz& f) { ZrobPit37_2(f, Pit37Wspolnie()); }, RysujPit37_2,
+                    [](int s, int p, FKGrupaZakladek* Z, bool lWymus) { ZmianaPit37_2(s, p, Z, lWymus); }};
     RejestrujFormularz(std::move(w));
 }
