@@ -355,5 +355,5 @@ void ObliczFormularzDanePIT37(FormularzDane& oFD, int nPoz, int nSub, bool lUzup
         LiczbyZalacznikow(k);
         OBSLUZZMIANEPOLDOLACZENIAFORMULARZA(oFD, filer, 155, 156, 157, k.aktywny);
     }
-    if (lMenu) UslugaJesliJest("Serializator:stworzMenu");
+    if (lMenu) UslugaJesliJest(NazwyUslug::SerializatorStworzMenu);
 }
