@@ -84,6 +84,7 @@ void UZUPELNIJPIT37() {
     }
     if (F.Zawiera(1) && F[1]) UZUPELNIJFORMULARZNIPPESEL_2(*F[1]);
     ZMIANAPIT37KOREKTA();
+    USTAWPOLADZIECIPIT37();
 }
 
 void SprawdzFormularzPit37() {

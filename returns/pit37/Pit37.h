@@ -39,6 +39,11 @@ void ZMIANAPIT37KOREKTA();
 void ZrobPit37_2(Formularz& oF, bool lWspolnie);
 void RysujPit37_2(Formularz& oF);
 void ZmianaPit37_2(int nStrona, int nPole, FKGrupaZakladek* Z = nullptr, bool lWymus = false);
+void ZrobPit37_3(Formularz& oF, bool lWspolnie);
+void RysujPit37_3(Formularz& oF);
+void ZmianaPit37_3(int nStrona, int nPole, FKGrupaZakladek* Z = nullptr, bool lWymus = false);
+// Kept for the callers of the refresh and of page 4: it sets nothing and answers false.
+bool USTAWPOLADZIECIPIT37();
 
 // One income table (E.1 of the taxpayer on page 2, E.2 of the spouse on page 3): its painter from
 // position nPoz at top y, its 35 fields from slot nPole; both move y down by 1150 and the counter

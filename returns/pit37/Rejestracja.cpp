@@ -32,5 +32,7 @@ void Rejestracja_pit37() {
                     [](int s, int p, FKGrupaZakladek* Z, bool lWymus) { ZmianaPit37(s, p, Z, lWymus); }};
     w.aStrony[1] = {[](Formularz& f) { ZrobPit37_2(f, Pit37Wspolnie()); }, RysujPit37_2,
                     [](int s, int p, FKGrupaZakladek* Z, bool lWymus) { ZmianaPit37_2(s, p, Z, lWymus); }};
+    w.aStrony[2] = {[](Formularz& f) { ZrobPit37_3(f, Pit37Wspolnie()); }, RysujPit37_3,
+                    [](int s, int p, FKGrupaZakladek* Z, bool lWymus) { ZmianaPit37_3(s, p, Z, lWymus); }};
     RejestrujFormularz(std::move(w));
 }

@@ -188,7 +188,8 @@ TEST_F(StronyPit37, KazdePoleWRamceSwojejPozycji) {
         int pierwsza, ostatnia;
     };
     for (const StronaTestu& st : {StronaTestu{1, RysujPit37, ZrobPit37, 1, 33},
-                                  StronaTestu{2, RysujPit37_2, ZrobPit37_2, 34, 86}}) {
+                                  StronaTestu{2, RysujPit37_2, ZrobPit37_2, 34, 86},
+                                  StronaTestu{3, RysujPit37_3, ZrobPit37_3, 87, 136}}) {
         SCOPED_TRACE(st.n);
         Nagranie rys;
         st.rysuj(rys.f);
@@ -322,6 +323,10 @@ TEST_F(StronyPit37, ObrazyStron) {
     fd.P(62, 1000);
     fd.P(63, 1500);
     fd.T(34, "1");
+    fd.P(87, 25000);
+    fd.PSub(122, 2, 4000);
+    fd.T(131, "Zwrot ulgi");
+    fd.P(132, 120);
     // The identification goes to the set's personal data as a commit on page 1 takes it there.
     for (int p : {1, 10, 22}) fd.Oblicz(p, 1);
     fd.Oblicz();
@@ -329,7 +334,7 @@ TEST_F(StronyPit37, ObrazyStron) {
     UZUPELNIJPIT37();
     const char* katalog = std::getenv("FISKANO_OBRAZY_STRON");
     const std::string folder = katalog ? katalog : KatalogTymczasowyTestu();
-    for (int n : {1, 2}) {
+    for (int n : {1, 2, 3}) {
         const std::string png = folder + "/pit37-strona" + std::to_string(n) + ".png";
         ASSERT_TRUE(ZapiszStrone(*F[static_cast<size_t>(n)], png)) << png;
         EXPECT_GT(CzytajPlik(png).value_or("").size(), 10000u) << png;
