@@ -42,6 +42,12 @@ void ZmianaPit37_2(int nStrona, int nPole, FKGrupaZakladek* Z = nullptr, bool lW
 void ZrobPit37_3(Formularz& oF, bool lWspolnie);
 void RysujPit37_3(Formularz& oF);
 void ZmianaPit37_3(int nStrona, int nPole, FKGrupaZakladek* Z = nullptr, bool lWymus = false);
+void ZrobPit37_4(Formularz& oF, bool lWspolnie);
+void RysujPit37_4(Formularz& oF);
+void ZmianaPit37_4(int nStrona, int nPole, FKGrupaZakladek* Z = nullptr, bool lWymus = false);
+void ZrobPit37_5(Formularz& oF, bool lWspolnie);
+void RysujPit37_5(Formularz& oF);
+void ZmianaPit37_5(int nStrona, int nPole, FKGrupaZakladek* Z = nullptr, bool lWymus = false);
 // Kept for the callers of the refresh and of page 4: it sets nothing and answers false.
 bool USTAWPOLADZIECIPIT37();
 

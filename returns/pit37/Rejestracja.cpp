@@ -26,7 +26,7 @@ void Rejestracja_pit37() {
         SprawdzFormularzPit37();
         return true;
     };
-    // The pages register here as they are written: Strona1.cpp ... Strona5.cpp.
+    // Each page's builder, painter and change handler (Strona1.cpp ... Strona5.cpp).
     w.aStrony.resize(Pit37::LiczbaStron);
     w.aStrony[0] = {[](Formularz& f) { ZrobPit37(f, Pit37Wspolnie()); }, RysujPit37,
                     [](int s, int p, FKGrupaZakladek* Z, bool lWymus) { ZmianaPit37(s, p, Z, lWymus); }};
@@ -34,5 +34,9 @@ void Rejestracja_pit37() {
                     [](int s, int p, FKGrupaZakladek* Z, bool lWymus) { ZmianaPit37_2(s, p, Z, lWymus); }};
     w.aStrony[2] = {[](Formularz& f) { ZrobPit37_3(f, Pit37Wspolnie()); }, RysujPit37_3,
                     [](int s, int p, FKGrupaZakladek* Z, bool lWymus) { ZmianaPit37_3(s, p, Z, lWymus); }};
+    w.aStrony[3] = {[](Formularz& f) { ZrobPit37_4(f, Pit37Wspolnie()); }, RysujPit37_4,
+                    [](int s, int p, FKGrupaZakladek* Z, bool lWymus) { ZmianaPit37_4(s, p, Z, lWymus); }};
+    w.aStrony[4] = {[](Formularz& f) { ZrobPit37_5(f, Pit37Wspolnie()); }, RysujPit37_5,
+                    [](int s, int p, FKGrupaZakladek* Z, bool lWymus) { ZmianaPit37_5(s, p, Z, lWymus); }};
     RejestrujFormularz(std::move(w));
 }

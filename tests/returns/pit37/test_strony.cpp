@@ -189,7 +189,9 @@ TEST_F(StronyPit37, KazdePoleWRamceSwojejPozycji) {
     };
     for (const StronaTestu& st : {StronaTestu{1, RysujPit37, ZrobPit37, 1, 33},
                                   StronaTestu{2, RysujPit37_2, ZrobPit37_2, 34, 86},
-                                  StronaTestu{3, RysujPit37_3, ZrobPit37_3, 87, 136}}) {
+                                  StronaTestu{3, RysujPit37_3, ZrobPit37_3, 87, 136},
+                                  StronaTestu{4, RysujPit37_4, ZrobPit37_4, 137, 162},
+                                  StronaTestu{5, RysujPit37_5, ZrobPit37_5, 163, 168}}) {
         SCOPED_TRACE(st.n);
         Nagranie rys;
         st.rysuj(rys.f);
@@ -327,6 +329,9 @@ TEST_F(StronyPit37, ObrazyStron) {
     fd.PSub(122, 2, 4000);
     fd.T(131, "Zwrot ulgi");
     fd.P(132, 120);
+    fd.T(147, "0000012345");
+    fd.T(159, "ANNA KOWALSKA");
+    fd.T(162, "PL61109010140000071219812874");
     // The identification goes to the set's personal data as a commit on page 1 takes it there.
     for (int p : {1, 10, 22}) fd.Oblicz(p, 1);
     fd.Oblicz();
@@ -334,7 +339,7 @@ TEST_F(StronyPit37, ObrazyStron) {
     UZUPELNIJPIT37();
     const char* katalog = std::getenv("FISKANO_OBRAZY_STRON");
     const std::string folder = katalog ? katalog : KatalogTymczasowyTestu();
-    for (int n : {1, 2, 3}) {
+    for (int n : {1, 2, 3, 4, 5}) {
         const std::string png = folder + "/pit37-strona" + std::to_string(n) + ".png";
         ASSERT_TRUE(ZapiszStrone(*F[static_cast<size_t>(n)], png)) << png;
         EXPECT_GT(CzytajPlik(png).value_or("").size(), 10000u) << png;
