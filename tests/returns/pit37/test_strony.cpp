@@ -56,7 +56,7 @@ protected:
         Formularz& s = *F[static_cast<size_t>(nStrona)];
         Zaznacz(s, nPole, ZFormularz, ZFormularz->zakladka(nStrona));
         ASSERT_EQ(s.aktPole, nPole);
-        const size_t n = NaZnaki(s.Pole[static_cast<size_t>(nPole)]->tresc).size() + 1;
+        const size_t n = NaZnaki(s.Pole[static_cast<size_t>(nPole)]->tresc).size();
         for (size_t i = 0; i < n; ++i) Klawisz("Backspace");
         for (size_t i = 0; i < n; ++i) Klawisz("Delete");
         Pisz(tekst);
