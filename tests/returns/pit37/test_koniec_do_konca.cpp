@@ -2,17 +2,10 @@
 // typed on its five pages with the tax of page 3 and the settlement of page 4 after each commit,
 // the set saved to its file, closed, read back with the same values, and printed to PDF.
 
-#include "tests/returns/pit37/PomocPit37.h"
+#include "tests/returns/pit37/PomocStronPit37.h"
 
-#include "forms/input/Wejscie.h"
-#include "forms/page/CPole.h"
 #include "forms/page/FormularzWydruk.h"
-#include "forms/page/GlobalneStron.h"
-#include "forms/page/Widok.h"
-#include "platform/gui/PetlaZdarzen.h"
-#include "platform/print/Drukowanie.h"
 #include "platform/runtime/Pliki.h"
-#include "platform/runtime/Tekst.h"
 #include "platform/testing/DrukowanieTestowe.h"
 #include "platform/testing/PlikiTestowe.h"
 #include "setfile/Serializator.h"
@@ -25,38 +18,11 @@
 
 namespace {
 
-class Pit37KoniecDoKonca : public Pit37Test {
+class Pit37KoniecDoKonca : public OtwartyPit37Test {
 protected:
     void SetUp() override {
-        Pit37Test::SetUp();
-        FORMULARZEINIT();
-        STWORZBITMAPYFORMULARZY();
-        ZainstalujWejscieStron();
+        OtwartyPit37Test::SetUp();
         IgnorujOgraniczeniaDrukarki = true;
-    }
-    void TearDown() override {
-        WymusWydrukDoPlikuPDF.reset();
-        ZakonczenieFormularza();
-        ZwolnijGrupyZakladek();
-        Pit37Test::TearDown();
-        UstawAktywneZestawienie(nullptr);
-    }
-    void Klawisz(const std::string& nazwa) { ObslugaKlawiatury(testy::KodKlawiszaONazwie(nazwa)); }
-    // The field clicked, its text replaced by what is typed, then Tab.
-    void Wpisz(int nStrona, int nPole, const std::string& tekst) {
-        ZFormularz->ustawAktywna(ZFormularz->zakladka(nStrona));
-        ZFormularz->zakladka(nStrona)->UstawFocus();
-        Formularz& s = *F[static_cast<size_t>(nStrona)];
-        Zaznacz(s, nPole, ZFormularz, ZFormularz->zakladka(nStrona));
-        ASSERT_EQ(s.aktPole, nPole);
-        const size_t n = NaZnaki(s.Pole[static_cast<size_t>(nPole)]->tresc).size();
-        for (size_t i = 0; i < n; ++i) Klawisz("Backspace");
-        for (size_t i = 0; i < n; ++i) Klawisz("Delete");
-        for (char32_t z : NaZnaki(tekst)) ObslugaKlawiatury(static_cast<int>(z));
-        Klawisz("Tab");
-    }
-    std::string Pokazane(int nStrona, int nPole) {
-        return F[static_cast<size_t>(nStrona)]->Pole[static_cast<size_t>(nPole)]->trescwidoczna();
     }
 };
 

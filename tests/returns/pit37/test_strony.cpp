@@ -2,17 +2,11 @@
 // identifiers and the name typed on page 1, the income typed into table E.1 on page 2 with the
 // totals shown after every commit; and every field inside the box drawn for its position.
 
-#include "tests/returns/pit37/PomocPit37.h"
+#include "tests/returns/pit37/PomocStronPit37.h"
 #include "tests/sections/PomocSekcji.h"
 
-#include "forms/input/Wejscie.h"
-#include "forms/page/CPole.h"
-#include "forms/page/GlobalneStron.h"
-#include "forms/page/Widok.h"
-#include "platform/gui/PetlaZdarzen.h"
 #include "platform/runtime/Liczby.h"
 #include "platform/runtime/Pliki.h"
-#include "platform/runtime/Tekst.h"
 #include "sections/Konwencje.h"
 
 #include <gtest/gtest.h>
@@ -24,20 +18,8 @@
 
 namespace {
 
-class StronyPit37 : public Pit37Test {
+class StronyPit37 : public OtwartyPit37Test {
 protected:
-    void SetUp() override {
-        Pit37Test::SetUp();
-        FORMULARZEINIT();
-        STWORZBITMAPYFORMULARZY();
-        ZainstalujWejscieStron();
-    }
-    void TearDown() override {
-        ZakonczenieFormularza();
-        ZwolnijGrupyZakladek();
-        Pit37Test::TearDown();
-    }
-
     // A new set of one person with its PIT-37, opened on page 1 with the focus on the page.
     FormularzDane& Otworz(int nSklada = 1) {
         zestaw.nSklada = nSklada;
@@ -51,22 +33,6 @@ protected:
     }
     // The page's tab clicked.
     void NaStrone(int n) { ZFormularz->ustawAktywna(ZFormularz->zakladka(n)); }
-    // The field entered as a click enters it; the text typed replaces what it held.
-    void Wpisz(int nStrona, int nPole, const std::string& tekst) {
-        Formularz& s = *F[static_cast<size_t>(nStrona)];
-        Zaznacz(s, nPole, ZFormularz, ZFormularz->zakladka(nStrona));
-        ASSERT_EQ(s.aktPole, nPole);
-        const size_t n = NaZnaki(s.Pole[static_cast<size_t>(nPole)]->tresc).size();
-        for (size_t i = 0; i < n; ++i) Klawisz("Backspace");
-        for (size_t i = 0; i < n; ++i) Klawisz("Delete");
-        Pisz(tekst);
-        Klawisz("Tab");
-    }
-    void Klawisz(const std::string& nazwa) { ObslugaKlawiatury(testy::KodKlawiszaONazwie(nazwa)); }
-    void Pisz(const std::string& tekst) {
-        for (char32_t z : NaZnaki(tekst)) ObslugaKlawiatury(static_cast<int>(z));
-    }
-    CPole& Pole(int nStrona, int n) { return *F[static_cast<size_t>(nStrona)]->Pole[static_cast<size_t>(n)]; }
 
     FormularzZestawienie zestaw;
 };
