@@ -38,7 +38,7 @@ struct OtwartyPit37 {
         for (int p = 52; p <= 82; ++p) oAktywnyFormularzDane->P(p, 1000.0 + p);
         oAktywnyFormularzDane->Oblicz();
         oAktywnyFormularzDane->DoFormularza();
-        F[2]->Aktywuj(ZFormularz, ZFormularz->zakladka(2));
+        ZFormularz->ustawAktywna(ZFormularz->zakladka(2));
         ZFormularz->zakladka(2)->UstawFocus();
     }
 };
@@ -62,7 +62,9 @@ void Pit37_Strona2_ZatwierdzenieKwoty(benchmark::State& stan) {
         ObslugaKlawiatury(KodyKlawiszy::Tab);
         cyfra = (cyfra + 1) % 9;
     }
-    if (s.Pole[85 - 33]->tresc.empty()) stan.SkipWithError("the total income was not shown");
+    // The last digit typed reached the data and the total income shown follows it.
+    const double typed = oAktywnyFormularzDane->W(52);
+    if (typed < 1 || typed > 9 || s.Pole[85 - 33]->tresc.empty()) stan.SkipWithError("the commit did not reach the data");
 }
 BENCHMARK(Pit37_Strona2_ZatwierdzenieKwoty)->Unit(benchmark::kMillisecond);
 
