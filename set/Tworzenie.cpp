@@ -114,13 +114,13 @@ void FormularzZestawienie::StworzFormularz(std::optional<int> nKto, std::optiona
     auto fd = std::make_shared<FormularzDane>(this, nKto.value_or(1), kod, nZalacznikNr.value_or(1),
                                               cZalacznikDo.value_or(""));
     if (fd->Nieobslugiwany()) {
-        // A form whose module is not there yet keeps the identification its code would keep, so
-        // that lookups and the set record find the right copy of it.
-        const WpisFormularza* w = WpisStandardowy(kod);
+        // A form whose module is not there yet keeps the identification its kind keeps, so that
+        // lookups and the set record find the right copy of it.
+        const WpisFormularza* w = WpisRodzaju(kod);
         const unsigned po = w ? w->nPoInicjalizacji : 0;
         if (po & UstawNrZalacznika) fd->nZalacznikNr = nZalacznikNr.value_or(1);
         if (po & (UstawZalacznikDo | ZalacznikDoPrzedInicjalizacja)) fd->cZalacznikDo = cZalacznikDo.value_or("");
-        if (po & BezOsoby) fd->nSklada.reset();
+        if (w && !w->lOsobaWlasna) fd->nSklada.reset();
     }
     aFormularzDane.push_back(std::move(fd));
 }

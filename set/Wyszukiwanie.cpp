@@ -4,6 +4,7 @@
 
 #include "forms/data/FormularzDane.h"
 #include "forms/data/GlobalneDanych.h"
+#include "forms/data/RejestrFormularzy.h"
 
 namespace {
 // A value not given matches anything, and so does a value the form does not keep.
@@ -39,7 +40,10 @@ std::optional<int> FormularzZestawienie::UstalKtoSkladaDlaZalacznika(std::option
     if (nSklada == 1) return 1;
     // In a joint set the joint returns are the taxpayer's; every other return stays its person's
     // own, the spouse's PIT-28 included.
-    if (nSklada == 2 && CzySkladanyWspolnie(cZalacznikDo)) return 1;
+    if (nSklada == 2) {
+        const WpisFormularza* w = WpisRodzaju(cZalacznikDo);
+        if (w && w->lZalacznikiUPodatnikaGdyWspolnie) return 1;
+    }
     return nKto;
 }
 

@@ -3,7 +3,6 @@
 #include "app/globalne/OknoProgramu.h"
 #include "app/globalne/ZmienneProgramu.h"
 #include "forms/data/GlobalneDanych.h"
-#include "forms/page/GlobalneStron.h"
 #include "platform/core/Diagnostyka.h"
 #include "platform/runtime/Blad.h"
 #include "platform/runtime/Pliki.h"
@@ -87,7 +86,16 @@ bool Serializator::deserializuj(const std::string& cNazwa) {
     try {
         ZawartoscPliku plik = CzytajZawartosc(cNazwa);
         auto zestaw = std::make_unique<FormularzZestawienie>();
-        if (zestaw->Importuj(plik.oRekord, cNazwa)) {
+        // While it is read, the new set is the one the forms see, as it will be the open set; the
+        // previous one comes back if reading fails.
+        struct Przywroc {
+            FormularzZestawienieBaza* poprzednie = oAktywneZestawienie;
+            ~Przywroc() { oAktywneZestawienie = poprzednie; }
+        } przywroc;
+        oAktywneZestawienie = zestaw.get();
+        const bool wczytany = zestaw->Importuj(plik.oRekord, cNazwa);
+        przywroc.poprzednie = wczytany ? zestaw.get() : przywroc.poprzednie;
+        if (wczytany) {
             const bool starsze = zestaw->lWczytanyZStarszychLat;
             const std::string info = zestaw->cInfoImportowania;
             const bool kopiaTX = plik.oNaglowek.lAutomatycznyZapisTX;

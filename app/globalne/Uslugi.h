@@ -56,7 +56,7 @@ inline constexpr const char* SerializatorPrzelaczDodatkoweSumatory = "Serializat
 inline constexpr const char* SerializatorKopiujDaneAdresowe = "Serializator:kopiujDaneAdresowe";
 // AktywneMenu() -> logical: false while the forms tree is rebuilt (its nodes then open nothing).
 inline constexpr const char* SerializatorAktywneMenu = "Serializator:AktywneMenu";
-// stworzMenu(): the forms tree of the main window built again (a form's data changed what it lists).
+// stworzMenu(): the forms tree built anew after the set's forms changed.
 inline constexpr const char* SerializatorStworzMenu = "Serializator:stworzMenu";
 // WezNazwe() -> text: the open set's name, which the print job shows (empty without a set).
 inline constexpr const char* SerializatorWezNazwe = "Serializator:WezNazwe";

@@ -67,7 +67,8 @@ std::map<std::string, WpisFormularza> TabelaStandardowa() {
 
     t["PIT2K"].nWspolnie = t["PITD"].nWspolnie = Wspolnosc::Zawsze;
     for (const char* k : {"PIT36", "PIT37", "PITO"}) t[k].nWspolnie = Wspolnosc::GdyMalzonkowieWspolnie;
-    for (const char* k : {"PIT28", "PIT36", "PIT37"}) t[k].lZalacznikiUPodatnikaGdyWspolnie = true;
+    // Only the joint returns: the spouse's PIT-28 is the spouse's own, and so are its attachments.
+    for (const char* k : {"PIT36", "PIT37"}) t[k].lZalacznikiUPodatnikaGdyWspolnie = true;
     t["PIT36"].nPozycjaNumeruReferencyjnego = t["PIT37"].nPozycjaNumeruReferencyjnego = 3;
 
     t["PITM"].cRodzicNumeru = "PIT36";

@@ -86,10 +86,12 @@ void Identyfikacja(Kontekst& k) {
     fd.T(168, k.z.aDaneOsobowe[k.filer][26]);
 }
 
+// The page has just put the user's amount into part 1 (a change of 148 comes only from its
+// field); part 2 keeps it, part 1 is derived from it. The field's own "previous text" cannot tell:
+// it follows every repaint while the user types.
 void KwotaOPPWpisana(Kontekst& k) {
-    if (!k.aktywny || k.nPoz != 148) return;
-    CPole* c = k.fd.aPole[148][1].Kontrolka();
-    if (c && c->trescwidoczna() != c->poptresc) k.fd.TSub(148, 2, ALLTRIM(c->trescwidoczna()));
+    if (!k.aktywny || k.nPoz != 148 || k.nSub != 1) return;
+    k.fd.TSub(148, 2, ALLTRIM(k.fd.Pole(148, 1)));
 }
 
 void SprawdzIdentyfikatory(Kontekst& k) {
@@ -105,11 +107,10 @@ void SprawdzIdentyfikatory(Kontekst& k) {
 // row 1 of the sheet), the sheet's other rows and two parts kept in the data.
 void Skladki(Kontekst& k) {
     FormularzDane& fd = k.fd;
-    if ((k.nPoz == 122 || k.nPoz == 123) && k.aktywny && fd.aPole[static_cast<size_t>(k.nPoz)].Zawiera(k.nSub)) {
-        const FormularzDanePole& w = fd.aPole[static_cast<size_t>(k.nPoz)][static_cast<size_t>(k.nSub)];
-        CPole* c = w.nSumator == 0 ? w.Kontrolka() : nullptr;
-        if (c && c->trescwpisana() != c->poptrescwpisana && c->blokujSumator)
-            fd.PSub(k.nPoz, 2, VAL(c->trescwpisana()));
+    // An amount typed into the field while it takes one (the page has just put it into part 1).
+    if ((k.nPoz == 122 || k.nPoz == 123) && k.nSub == 1 && k.aktywny) {
+        CPole* c = fd.aPole[static_cast<size_t>(k.nPoz)][1].Kontrolka();
+        if (c && c->blokujSumator) fd.PSub(k.nPoz, 2, fd.WNOgr(k.nPoz));
     }
     for (int p : {122, 123}) {
         double suma = 0;

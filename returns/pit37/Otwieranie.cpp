@@ -78,6 +78,9 @@ void UZUPELNIJPIT37() {
     if (!fd) return;
     fd->UaktualnijFormularz();
     if (fd->Zestawienie() && fd->Zestawienie()->lDodatkoweSumatory) {
+        // An amount typed straight into an income position (its page field opens no sheet)
+        // becomes the row 1 of its empty sheet first, so the totals that follow keep it.
+        for (int n = 10; n <= 26; ++n) ZachowajKwotyWpisanePit37(*fd, n);
         for (int n = 10; n <= 16; ++n) PODSUMUJSUMATORPIT37(n, false);
         for (int n = 20; n <= 26; ++n) PODSUMUJSUMATORPIT37(n, false);
         fd->DoFormularza();
@@ -114,7 +117,9 @@ void NaZmianePolaPit37(int nStrona, int nPole) {
     CPole* c = s ? s->Kontrolka(nStrona, nPole) : nullptr;
     if (!c) return;
     if (nPoz == 122 || nPoz == 123) {
-        c->tresc = fd->Pole(nPoz, 2);
+        // Only while the field takes a typed amount: otherwise it stands for the sum of its sheet
+        // and showing one row of it would hide the total.
+        if (c->blokujSumator) c->tresc = fd->Pole(nPoz, 2);
     } else if (nPoz == 140 || nPoz == 141) {
         c->tresc = fd->Pole(nPoz, 2);
         c->zerowpis = false;

@@ -2,9 +2,13 @@
 // PIT-37, the return of a person taxed by the scale on income paid through payers. The form's
 // functions by their names; Rejestracja.cpp puts them into the form registry.
 
+#include <memory>
+
 class FKGrupaZakladek;
 class Formularz;
 class FormularzDane;
+class KanwaStrony;
+struct SumatoryFormularza;
 class FormularzZestawienie;
 
 // The 168 positions with their pages, fields, summing-sheet rows and values kept in the data.
@@ -26,8 +30,17 @@ void NaZmianePolaPit37(int nStrona, int nPole);
 // way: a position whose value differs from its rows' sum becomes row 1 alone. Without lPrzelacz
 // the return is recomputed.
 void PodsumujSumatorPit37(FormularzDane& oFD, int nSumator, bool lPrzelacz = false);
+// A position of sheet nSumator with a value and no rows gets the value as its row 1.
+void ZachowajKwotyWpisanePit37(FormularzDane& oFD, int nSumator);
 // The same on the open form.
 void PODSUMUJSUMATORPIT37(int nSumator, bool lPrzelacz = false);
+// The window of sheet nSumator opened from field nPole of page nStrona: 1 (contributions) and the
+// income-table sheets 10 to 16, 20 to 26; nullptr for any other.
+std::shared_ptr<Formularz> ZrobSumatorPit37(int nSumator, int nStrona, int nPole);
+void ZMIANASUMATORPIT37(Formularz& oSum, int nPole);
+// Stores the rows the window shows, totals them and recomputes; the field that opened it.
+int ZAKONCZSUMATORPIT37(Formularz& oSum, FKGrupaZakladek* Z, KanwaStrony* Zz);
+SumatoryFormularza SumatoryPit37();
 
 // The five pages, each its builder (fields and callbacks of a page made by UruchomPit37; the
 // spouse's fields editable with lWspolnie), its painter and its change handler.

@@ -4,6 +4,7 @@
 
 #include "forms/data/GlobalneDanych.h"
 #include "forms/data/RejestrFormularzy.h"
+#include "forms/input/Sumator.h"
 #include "forms/page/Formularz.h"
 #include "forms/page/GlobalneStron.h"
 #include "set/FormularzZestawienie.h"
@@ -26,6 +27,8 @@ void Rejestracja_pit37() {
         SprawdzFormularzPit37();
         return true;
     };
+    w.Sumatory = SumatoryPit37();
+    w.SiatkaSumatorow = [](int) { return SiatkaSumatora::OgolnaMala; };
     // Each page's builder, painter and change handler (Strona1.cpp ... Strona5.cpp).
     w.aStrony.resize(Pit37::LiczbaStron);
     w.aStrony[0] = {[](Formularz& f) { ZrobPit37(f, Pit37Wspolnie()); }, RysujPit37,

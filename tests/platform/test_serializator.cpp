@@ -116,6 +116,21 @@ TEST(SerializatorWartosci, NiezapisywalneSaOdrzucane) {
     EXPECT_THROW(SerializujWartosc(Wartosc(Blok{"", [](const Tablica&) { return Wartosc(); }})), BladSerializacji);
 }
 
+// Bytes from outside never name a class to create or an action to reach, however registered.
+TEST(SerializatorWartosci, DaneZZewnatrzTylkoZWartosci) {
+    RejestrujOsobe();
+    RejestrujAkcje("TestowaAkcja", [](const Tablica&) { return Wartosc(1); });
+    auto o = std::make_shared<Osoba>();
+    const std::string zObiektem = SerializujWartosc(Tablica{1, Tablica{Wartosc(o)}});
+    const std::string zBlokiem = SerializujWartosc(Tablica{Wartosc(Blok{"TestowaAkcja", {}})});
+    const std::string czyste = SerializujWartosc(Tablica{1, "a", Tablica{true, Wartosc()}});
+    EXPECT_NO_THROW(DeserializujWartosc(zObiektem));
+    EXPECT_NO_THROW(DeserializujWartosc(zBlokiem));
+    EXPECT_THROW(DeserializujDane(zObiektem), BladSerializacji);
+    EXPECT_THROW(DeserializujDane(zBlokiem), BladSerializacji);
+    EXPECT_EQ(DeserializujDane(czyste), DeserializujWartosc(czyste));
+}
+
 TEST(Wartosc, TabliceSaReferencjami) {
     Wartosc a = Tablica{Wartosc(1)};
     Wartosc b = a;

@@ -138,6 +138,39 @@ TEST(Dolaczanie, TabelaRegul) {
     }
 }
 
+// The rule table and the registry's facts of each kind agree: every parent a kind may have can
+// be attached to (returns present), once for a kind held once, in numbered copies for one held
+// in copies; detaching the last copy clears it again.
+TEST(Dolaczanie, RegulyZgodneZRejestrem) {
+    FormularzeTestowe formularze;
+    for (const std::string kod : {"PIT36", "PIT36L", "PIT37", "PIT38", "PIT39", "PIT28", "DSF1", "PITO", "PITB", "PITBR",
+                                   "PITMIT", "PITDS", "PITIP", "PITZ", "ORDZU", "PITZG", "PITM", "PIT28B", "PITD",
+                                   "PIT2K"}) {
+        const WpisFormularza* w = WpisRodzaju(kod);
+        ASSERT_NE(w, nullptr) << kod;
+        std::vector<std::optional<std::string>> rodzice(w->aRodzice.begin(), w->aRodzice.end());
+        if (rodzice.empty()) rodzice.push_back(std::nullopt);
+        for (const auto& rodzic : rodzice) {
+            SCOPED_TRACE(kod + " " + rodzic.value_or("-"));
+            FormularzZestawienie z;
+            z.StworzFormularze();
+            for (const char* zwrot : {"PIT28", "PIT36", "PIT36L", "PIT37", "PIT38", "PIT39", "DSF1"})
+                z.DodajFormularz(1, zwrot);
+            z.DodajFormularz({}, "PITD");
+            const size_t przed = z.WybierzWszystkie({}, kod).size();
+            z.DodajFormularz(1, kod, rodzic);
+            z.DodajFormularz(1, kod, rodzic);
+            const size_t dodane = z.WybierzWszystkie({}, kod).size() - przed;
+            const bool kopie = w->nTrzymanie == Trzymanie::KopieNaOsobe || w->nTrzymanie == Trzymanie::KopieNaOsobeIRodzica;
+            EXPECT_EQ(dodane, kopie ? 2u : przed == 0 ? 1u : 0u);
+            const std::optional<int> osoba = w->lOsobaWlasna ? std::optional<int>(1) : std::nullopt;
+            for (int i = 0; i < 3; ++i)
+                if (FormularzDane* f = z.ZnajdzFormularz(osoba, kod, std::nullopt, rodzic)) z.OdlaczFormularzWskazany(*f);
+            EXPECT_TRUE(z.WybierzWszystkie({}, kod, std::nullopt, rodzic).empty());
+        }
+    }
+}
+
 TEST(Odlaczanie, KopiaSrodkowaPrzenumerowujeReszte) {
     FormularzeTestowe formularze;
     FormularzZestawienie z;

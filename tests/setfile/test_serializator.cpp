@@ -81,6 +81,24 @@ TEST_F(SetFile, ZapisIOtwarcie) {
     EXPECT_FALSE(drugi.saZmiany());
 }
 
+TEST_F(SetFile, FormularzeWidzaCzytanyZestaw) {
+    NowyZestaw();
+    const std::string p = Plik("z.pit");
+    ASSERT_TRUE(s.serializuj(p, true));
+    std::vector<FormularzZestawienieBaza*> widziane;
+    FormularzTestowy pit37("PIT37", [&widziane](FormularzDane& fd) {
+        widziane.push_back(oAktywneZestawienie);
+        Pozycje({1, 1, 2})(fd);
+    });
+    FormularzZestawienie* stary = AktywneZestawienie();
+    ASSERT_TRUE(s.deserializuj(p));
+    ASSERT_FALSE(widziane.empty());
+    for (FormularzZestawienieBaza* w : widziane) {
+        EXPECT_EQ(w, AktywneZestawienie()) << "the forms being read see the set they belong to";
+        EXPECT_NE(w, stary);
+    }
+}
+
 TEST_F(SetFile, UszkodzonyPlikZostawiaOtwartyZestaw) {
     FormularzZestawienie& z = NowyZestaw();
     const std::string dobry = Plik("dobry.pit");

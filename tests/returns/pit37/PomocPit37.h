@@ -6,6 +6,9 @@
 #include "forms/data/GlobalneDanych.h"
 #include "forms/data/RejestrFormularzy.h"
 #include "forms/data/ZestawienieDanych.h"
+#include "forms/input/Wejscie.h"
+#include "forms/page/GlobalneStron.h"
+#include "forms/page/Widok.h"
 #include "platform/testing/DialogiTestowe.h"
 #include "returns/pit37/Pit37.h"
 #include "sections/UslugiZalacznikow.h"
@@ -64,3 +67,21 @@ protected:
     }
 };
 
+// The page framework ready and the set open, as for a form opened on screen.
+class Pit37Otwarty : public Pit37Test {
+protected:
+    ZestawPit37 z;
+    void SetUp() override {
+        Pit37Test::SetUp();
+        FORMULARZEINIT();
+        STWORZBITMAPYFORMULARZY();
+        ZainstalujWejscieStron();
+        oAktywneZestawienie = &z;
+    }
+    void TearDown() override {
+        ZakonczenieFormularza();
+        ZwolnijGrupyZakladek();
+        ZFormularz = nullptr;
+        Pit37Test::TearDown();
+    }
+};

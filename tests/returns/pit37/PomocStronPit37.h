@@ -14,19 +14,11 @@
 
 #include <string>
 
-class OtwartyPit37Test : public Pit37Test {
+class OtwartyPit37Test : public Pit37Otwarty {
 protected:
-    void SetUp() override {
-        Pit37Test::SetUp();
-        FORMULARZEINIT();
-        STWORZBITMAPYFORMULARZY();
-        ZainstalujWejscieStron();
-    }
     void TearDown() override {
         WymusWydrukDoPlikuPDF.reset();
-        ZakonczenieFormularza();
-        ZwolnijGrupyZakladek();
-        Pit37Test::TearDown();
+        Pit37Otwarty::TearDown();
         UstawAktywneZestawienie(nullptr);
     }
 

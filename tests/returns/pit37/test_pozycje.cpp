@@ -104,24 +104,6 @@ TEST_F(Pit37Test, PodsumowanieSumatoraDochodow) {
     EXPECT_DOUBLE_EQ(fd.W(52), 3000);
 }
 
-class Pit37Otwarty : public Pit37Test {
-protected:
-    ZestawPit37 z;
-    void SetUp() override {
-        Pit37Test::SetUp();
-        FORMULARZEINIT();
-        STWORZBITMAPYFORMULARZY();
-        ZainstalujWejscieStron();
-        oAktywneZestawienie = &z;
-    }
-    void TearDown() override {
-        ZakonczenieFormularza();
-        ZwolnijGrupyZakladek();
-        ZFormularz = nullptr;
-        Pit37Test::TearDown();
-    }
-};
-
 TEST_F(Pit37Otwarty, OtwieraPiecStronIPrzelicza) {
     z.nSklada = 2;
     z.UstawDanaOsobowa(1, 3, "Kowalski");
