@@ -33,18 +33,6 @@ std::string TekstPola(int nStrona, int nPole) {
     return c ? ALLTRIM(c->trescwidoczna()) : std::string();
 }
 
-// The kind of correction can be chosen only for a correction.
-void ZmianaPit37Korekta() {
-    FormularzDane* fd = oAktywnyFormularzDane;
-    InterfejsStron* s = SilnikStron();
-    if (!fd || !s) return;
-    const bool lKorekta = fd->WSub(7, 2) != 0;
-    for (int i = 1; i <= fd->PoleLiczbaSub(8); ++i) {
-        const FormularzDanePole& p = fd->aPole[8][static_cast<size_t>(i)];
-        s->UstawEdytowalne(p.nStrona, p.nPole, lKorekta);
-    }
-}
-
 } // namespace
 
 bool UruchomPit37(int nKto) {
@@ -98,7 +86,8 @@ void UZUPELNIJPIT37() {
         fd->DoFormularza();
     }
     if (F.Zawiera(1) && F[1]) UZUPELNIJFORMULARZNIPPESEL_2(*F[1]);
-    ZmianaPit37Korekta();
+    ZMIANAPIT37KOREKTA();
+    USTAWPOLADZIECIPIT37();
 }
 
 void SprawdzFormularzPit37() {

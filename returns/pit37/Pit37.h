@@ -42,6 +42,34 @@ void ZMIANASUMATORPIT37(Formularz& oSum, int nPole);
 int ZAKONCZSUMATORPIT37(Formularz& oSum, FKGrupaZakladek* Z, KanwaStrony* Zz);
 SumatoryFormularza SumatoryPit37();
 
+// The five pages, each its builder (fields and callbacks of a page made by UruchomPit37; the
+// spouse's fields editable with lWspolnie), its painter and its change handler.
+void ZrobPit37(Formularz& oF, bool lWspolnie);
+void RysujPit37(Formularz& oF);
+void ZmianaPit37(int nStrona, int nPole, FKGrupaZakladek* Z = nullptr, bool lWymus = false);
+// The kind of correction (position 8) can be chosen only while box 2 of position 7 is ticked.
+void ZMIANAPIT37KOREKTA();
+void ZrobPit37_2(Formularz& oF, bool lWspolnie);
+void RysujPit37_2(Formularz& oF);
+void ZmianaPit37_2(int nStrona, int nPole, FKGrupaZakladek* Z = nullptr, bool lWymus = false);
+void ZrobPit37_3(Formularz& oF, bool lWspolnie);
+void RysujPit37_3(Formularz& oF);
+void ZmianaPit37_3(int nStrona, int nPole, FKGrupaZakladek* Z = nullptr, bool lWymus = false);
+void ZrobPit37_4(Formularz& oF, bool lWspolnie);
+void RysujPit37_4(Formularz& oF);
+void ZmianaPit37_4(int nStrona, int nPole, FKGrupaZakladek* Z = nullptr, bool lWymus = false);
+void ZrobPit37_5(Formularz& oF, bool lWspolnie);
+void RysujPit37_5(Formularz& oF);
+void ZmianaPit37_5(int nStrona, int nPole, FKGrupaZakladek* Z = nullptr, bool lWymus = false);
+// Kept for the callers of the refresh and of page 4: it sets nothing and answers false.
+bool USTAWPOLADZIECIPIT37();
+
+// One income table (E.1 of the taxpayer on page 2, E.2 of the spouse on page 3): its painter from
+// position nPoz at top y, its 35 fields from slot nPole; both move y down by 1150 and the counter
+// on by 35. nKto 1 titles the taxpayer's table.
+void RYSUJPIT37_SEKCJAD(Formularz& oF, int nKto, int& nPoz, double& nY);
+void ZROBPIT37_SEKCJAD(Formularz& oF, int nKto, bool lEdytowalne, int& nPole, double& nY);
+
 // Fills the form registry's entry of PIT-37.
 void Rejestracja_pit37();
 
@@ -56,4 +84,6 @@ inline constexpr int WierszeSumatora = 10;
 inline constexpr int PierwszaPozycjaSumatora[7] = {52, 57, 59, 62, 69, 74, 76};
 inline constexpr int KolumnySumatora[7] = {5, 2, 3, 5, 5, 2, 5};
 inline constexpr int PrzesuniecieMalzonka = 35;
+// The tax portal that page 1's instructions name.
+inline constexpr const char* AdresPortaluPodatkowego = "podatki.gov.pl";
 } // namespace Pit37
