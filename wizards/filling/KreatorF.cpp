@@ -54,3 +54,15 @@ void KrokKoncowy(Kreator& k, const std::string& cId, const std::vector<std::stri
     k.oKrok->utworz();
     k.oKrok->ustawDalej([&k](const Wartosc&) { k.destroy(); });
 }
+
+std::pair<std::shared_ptr<POLEOPISU>, std::shared_ptr<POLELICZBY>> OpisIRekord(Kreator& k, PunktOkna pos) {
+    auto oOpis = std::make_shared<POLEOPISU>(k.drawingArea(), pos, RozmiarOkna{500, 40});
+    oOpis->create();
+    oOpis->disable();
+    auto oNumer = std::make_shared<POLELICZBY>(k.drawingArea(), PunktOkna{10, 10}, RozmiarOkna{10, 10}, 0);
+    oNumer->ustawDana(1);
+    oNumer->create();
+    oNumer->hide();
+    k.show();
+    return {oOpis, oNumer};
+}

@@ -6,6 +6,8 @@
 #include "platform/core/Kreator.h"
 
 #include <functional>
+#include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -29,5 +31,8 @@ void PrzywrocFokusPoKreatorze();
 
 // A final step of the given lines whose Next closes the wizard (its destroy).
 void KrokKoncowy(Kreator& k, const std::string& cId, const std::vector<std::string>& aLinie, std::function<void()> bObecny);
+// The read-only description of the list's marked row at pos, and the hidden field of its record
+// number; the window is then shown, as the list steps want it before their list is made.
+std::pair<std::shared_ptr<POLEOPISU>, std::shared_ptr<POLELICZBY>> OpisIRekord(Kreator& k, PunktOkna pos);
 // Redraws the page of the open form whose tab is selected.
 void PrzerysujWybranaStrone();

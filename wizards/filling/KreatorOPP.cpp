@@ -123,14 +123,7 @@ void KreatorOPP::WyborOPP() {
     auto s = std::make_shared<Stan>();
     oKrok->ustawID("WyborOPP");
     oKrok->ustawObecny([this] { WyborOPP(); });
-    auto oOpis = std::make_shared<POLEOPISU>(drawingArea(), PunktOkna{10, 350}, RozmiarOkna{500, 40});
-    oOpis->create();
-    oOpis->disable();
-    auto oNumer = std::make_shared<POLELICZBY>(drawingArea(), PunktOkna{10, 10}, RozmiarOkna{10, 10}, 0);
-    oNumer->ustawDana(1);
-    oNumer->create();
-    oNumer->hide();
-    show();
+    auto [oOpis, oNumer] = OpisIRekord(*this, PunktOkna{10, 350});
     auto oNapis = std::make_shared<NAPIS>(drawingArea(), PunktOkna{10, 85}, "Cel szczegółowy");
     auto oCel = std::make_shared<POLETEKSTOWE>(drawingArea(), PunktOkna{10, 60}, RozmiarOkna{520, 20}, 200);
     oCel->create();
@@ -164,7 +157,7 @@ void KreatorOPP::WyborOPP() {
 
     oKrok->dodajElement(oLista);
     oKrok->dodajElement(oOpis);
-    oKrok->dodajElement(oNumer);
+    // The record number is the step's value only: as a shown element the step would show it.
     oKrok->dodajPole(oNumer);
     oKrok->dodajElement(oNapis);
     oKrok->dodajElement(oCel);

@@ -54,14 +54,7 @@ void KreatorUS::WyborUS() {
         oMalzonek = pole({10, 330}, "dla Małżonka ", &Stan::lMalzonek);
         przesuniecie = 40;
     }
-    auto oOpis = std::make_shared<POLEOPISU>(drawingArea(), PunktOkna{10, 320 - przesuniecie}, RozmiarOkna{500, 40});
-    oOpis->create();
-    oOpis->disable();
-    auto oNumer = std::make_shared<POLELICZBY>(drawingArea(), PunktOkna{10, 10}, RozmiarOkna{10, 10}, 0);
-    oNumer->ustawDana(1);
-    oNumer->create();
-    oNumer->hide();
-    show();
+    auto [oOpis, oNumer] = OpisIRekord(*this, PunktOkna{10, 320 - przesuniecie});
 
     auto oLista = std::make_shared<FKProstaPrzegladarka>(drawingArea(), nullptr, PunktOkna{10, 55},
                                                          RozmiarOkna{520, 280 - przesuniecie}, "KODUS");
@@ -93,7 +86,7 @@ void KreatorUS::WyborUS() {
     oKrok->dodajElement(oOpis);
     if (oPodatnik) oKrok->dodajElement(oPodatnik);
     if (oMalzonek) oKrok->dodajElement(oMalzonek);
-    oKrok->dodajElement(oNumer);
+    // The record number is the step's value only: as a shown element the step would show it.
     oKrok->dodajPole(oNumer);
     oKrok->utworz();
     oKrok->ustawDalej([this, s](const Wartosc&) { Koniec(s->cUrzad, s->lPodatnik, s->lMalzonek); });
