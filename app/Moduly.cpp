@@ -13,6 +13,7 @@
 #include "setfile/Serializator.h"
 #include "setfile/UslugiSerializatora.h"
 #include "wizards/composition/OknoNowegoZestawu.h"
+#include "wizards/filling/Rejestracja.h"
 
 namespace {
 // The form framework and the printing library as start-up, the main loop and the options menu
@@ -109,4 +110,7 @@ void ZarejestrujModulyProgramu() {
     UstawDodawanieDoOstatnich([](const std::string& p) { DodajOstatniZestaw(p); });
     ZarejestrujFormularzeProgramu();
     ZarejestrujOknoNowegoZestawu();
+    ZarejestrujKreatoryDanych([] {
+        if (Okno* o = OknoGlowne()) SETAPPFOCUS(*o);
+    });
 }

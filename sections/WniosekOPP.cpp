@@ -6,7 +6,28 @@
 #include "platform/runtime/Tekst.h"
 #include "sections/Konwencje.h"
 
+#include <algorithm>
 #include <memory>
+
+namespace {
+constexpr size_t DlugoscKRS = 10;
+}
+
+std::string NormalizujKRS(const std::string& cKRS) {
+    std::string t;
+    for (char c : cKRS)
+        if (c != ' ') t += c;
+    t = ALLTRIM(t);
+    size_t i = 0;
+    while (i < t.size() && t[i] == '0') ++i;
+    t.erase(0, i);
+    if (t.size() < DlugoscKRS) t.insert(0, DlugoscKRS - t.size(), '0');
+    return t;
+}
+
+bool PoprawnyKRS(const std::string& t) {
+    return t.size() == DlugoscKRS && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 namespace {
 using sekcje::RamkaNumerowana;

@@ -8,6 +8,12 @@
 
 class Formularz;
 
+// "0 000 012 345" and "12345" are one KRS number, 0000012345: blanks removed, leading zeros
+// dropped, zeros put back in front up to ten characters.
+std::string NormalizujKRS(const std::string& cKRS);
+// Ten digits, as a normalised number must be.
+bool PoprawnyKRS(const std::string& cKRS);
+
 // nPozPodatku names the tax-due position of the amount rule; PIT-38 passes a second one. Vertical
 // position - 380 on PIT-37, - 340 otherwise; position number + 4.
 void FORMULARZWYSWIETLWNIOSEKOJEDNYMPROCENCIE(Formularz& f, double& nY, int& nPoz, const std::string& cLitera,

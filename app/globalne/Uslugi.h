@@ -129,6 +129,10 @@ inline constexpr const char* KreatorUS = "KreatorUS";
 // The public-benefit organisation wizard (KreatorOPP():new()), opened from the KRS number field
 // of the 1.5% request; it writes the organisation into the chosen returns.
 inline constexpr const char* KreatorOPP = "KreatorOPP";
+// The personal-data wizard (KreatorDO():new()), the ribbon's "Dane osobowe".
+inline constexpr const char* KreatorDO = "KreatorDO";
+// The special-branch wizard of a PIT/DS row: KreatorDS(nStrona, nPole) from the row's fields.
+inline constexpr const char* KreatorDS = "KreatorDS";
 // Payroll rules of the options: ZasadyPlacyZestaw() -> object; ZasadyPlacyZestaw:uaktualnij(object).
 inline constexpr const char* ZasadyPlacyZestaw = "ZasadyPlacyZestaw";
 inline constexpr const char* ZasadyPlacyUaktualnij = "ZasadyPlacyZestaw:uaktualnij";

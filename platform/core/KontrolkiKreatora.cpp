@@ -306,8 +306,13 @@ std::string POLEZWIJANE::pozycja(int n) const {
     return w && n >= 1 && n <= w->count() ? w->itemText(n - 1).toStdString() : std::string();
 }
 
+void POLEZWIJANE::ustawEdytowalne(bool l) {
+    if (auto* w = Widget<QComboBox>(*this)) w->setEditable(l);
+}
+
 Wartosc POLEZWIJANE::pobierzDana() const {
     auto* w = Widget<QComboBox>(*this);
+    if (w && w->isEditable()) return w->currentText().toStdString();
     return w && w->currentIndex() >= 0 ? w->currentText().toStdString() : std::string();
 }
 
@@ -318,7 +323,10 @@ void POLEZWIJANE::ustawDana(const Wartosc& x) {
         const int n = static_cast<int>(std::lround(x.Liczba()));
         w->setCurrentIndex(n >= 1 && n <= w->count() ? n - 1 : -1);
     } else if (x.JestTekst()) {
-        w->setCurrentIndex(w->findText(QString::fromStdString(x.Tekst()), Qt::MatchExactly));
+        const int n = w->findText(QString::fromStdString(x.Tekst()), Qt::MatchExactly);
+        w->setCurrentIndex(n);
+        // An editable list keeps a text that none of its entries has.
+        if (n < 0 && w->isEditable()) w->setEditText(QString::fromStdString(x.Tekst()));
     }
 }
 

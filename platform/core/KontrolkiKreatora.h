@@ -131,6 +131,8 @@ public:
     void addItem(const std::string& c);
     void AddItem(const std::string& c) { addItem(c); }
     void clear();
+    // The editable kind: any text may be typed, and the value is the text shown.
+    void ustawEdytowalne(bool l);
     int liczbaPozycji() const;
     std::string pozycja(int n) const;
     Wartosc pobierzDana() const override;

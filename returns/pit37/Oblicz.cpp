@@ -15,6 +15,7 @@
 #include "platform/shared/Funkcje.h"
 #include "sections/Identyfikatory.h"
 #include "sections/SkalaPodatku.h"
+#include "sections/WniosekOPP.h"
 #include "sections/UslugiZalacznikow.h"
 #include "set/FormularzZestawienie.h"
 
@@ -29,7 +30,6 @@ constexpr double KosztyJednegoZrodla = 3000.0;
 constexpr double LimitKosztow50 = 120000.0;
 constexpr double LimitZwolnienPrzychodow = 85528.0; // art. 21 ust. 1 pkt 148, 152-154
 constexpr double ProcentOPP = 1.5;
-constexpr int DlugoscKRS = 10;
 
 const std::string CRLF = "\r\n";
 
@@ -255,23 +255,6 @@ void ZwrotNaDzieci(Kontekst& k) {
     fd.P(144, fd.W(142) + fd.W(143));
     fd.Ogr(144, fd.W(140) + fd.W(141));
     fd.P(145, fd.W(139) + fd.W(144));
-}
-
-// "0 000 012 345" and "12345" are one KRS number, 0000012345.
-std::string NormalizujKRS(const std::string& cKRS) {
-    std::string t;
-    for (char c : cKRS)
-        if (c != ' ') t += c;
-    t = ALLTRIM(t);
-    size_t i = 0;
-    while (i < t.size() && t[i] == '0') ++i;
-    t.erase(0, i);
-    if (t.size() < DlugoscKRS) t.insert(0, DlugoscKRS - t.size(), '0');
-    return t;
-}
-
-bool PoprawnyKRS(const std::string& t) {
-    return t.size() == DlugoscKRS && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 void WniosekOPP(Kontekst& k) {
