@@ -33,6 +33,10 @@ public:
         nSklada = sklada;
         lInicjalizacja = false;
     }
+    FormularzDane& Dodaj(int kto, const char* kod) {
+        DodajFormularz(kto, kod);
+        return *ZnajdzFormularz(kto, std::string(kod));
+    }
     FormularzDane* OrdZU(int kto, const char* rodzic) { return ZnajdzFormularz(kto, std::string("ORDZU"), std::nullopt, std::string(rodzic)); }
 };
 
@@ -81,8 +85,7 @@ protected:
 
 TEST_F(OrdZuTest, KorektaPit37DolaczaIOdlacza) {
     ZestawOrdZu z;
-    z.DodajFormularz(1, "PIT37");
-    FormularzDane& pit37 = *z.ZnajdzFormularz(1, std::string("PIT37"));
+    FormularzDane& pit37 = z.Dodaj(1, "PIT37");
     pit37.Oblicz();
     EXPECT_EQ(z.OrdZU(1, "PIT37"), nullptr);
     EXPECT_EQ(menu, 0);
@@ -116,8 +119,7 @@ TEST_F(OrdZuTest, KorektaPit37DolaczaIOdlacza) {
 TEST_F(OrdZuTest, KorektaBezOrdZuDostajeGoPrzyPelnymObliczeniu) {
     // As a set read from a file or set in expert mode may hold it.
     ZestawOrdZu z;
-    z.DodajFormularz(1, "PIT37");
-    FormularzDane& pit37 = *z.ZnajdzFormularz(1, std::string("PIT37"));
+    FormularzDane& pit37 = z.Dodaj(1, "PIT37");
     pit37.TSub(7, 1, "0");
     pit37.TSub(7, 2, "1");
     pit37.TSub(7, 4, "powód");
@@ -130,8 +132,7 @@ TEST_F(OrdZuTest, KorektaBezOrdZuDostajeGoPrzyPelnymObliczeniu) {
 
 TEST_F(OrdZuTest, LiniaPit28WszystkieDziewiecWRodzicu) {
     ZestawOrdZu z;
-    z.DodajFormularz(1, "PIT28");
-    FormularzDane& pit28 = *z.ZnajdzFormularz(1, std::string("PIT28"));
+    FormularzDane& pit28 = z.Dodaj(1, "PIT28");
     pit28.TSub(6, 1, "2");
     pit28.Oblicz(6, 1);
     FormularzDane* o = z.OrdZU(1, "PIT28");
@@ -166,8 +167,7 @@ TEST_F(OrdZuTest, PodmiotyZaleznieOdSposobuSkladania) {
         z.aDaneOsobowe[1][4] = "Jan";
         z.aDaneOsobowe[2][3] = "Nowak";
         z.aDaneOsobowe[2][4] = "Anna";
-        z.DodajFormularz(p.kto, "PIT28");
-        FormularzDane& pit28 = *z.ZnajdzFormularz(p.kto, std::string("PIT28"));
+        FormularzDane& pit28 = z.Dodaj(p.kto, "PIT28");
         pit28.TSub(6, 1, "2");
         pit28.Oblicz(6, 1);
         FormularzDane* o = z.OrdZU(p.kto, "PIT28");
@@ -186,8 +186,7 @@ TEST_F(OrdZuTest, PodmiotyZaleznieOdSposobuSkladania) {
 
 TEST_F(OrdZuTest, PeselPodmiotu1DoDanychZestawu) {
     ZestawOrdZu z;
-    z.DodajFormularz(1, "PIT37");
-    FormularzDane& pit37 = *z.ZnajdzFormularz(1, std::string("PIT37"));
+    FormularzDane& pit37 = z.Dodaj(1, "PIT37");
     Korekta(pit37, true);
     FormularzDane& o = *z.OrdZU(1, "PIT37");
     o.TSub(1, 1, "1");
@@ -221,8 +220,7 @@ TEST_F(OrdZuTest, TrescUzasadnieniaIZalacznik) {
     for (const P& p : przypadki) {
         SCOPED_TRACE(p.p13);
         ZestawOrdZu z;
-        z.DodajFormularz(1, "PIT37");
-        FormularzDane& pit37 = *z.ZnajdzFormularz(1, std::string("PIT37"));
+        FormularzDane& pit37 = z.Dodaj(1, "PIT37");
         Korekta(pit37, true);
         FormularzDane& o = *z.OrdZU(1, "PIT37");
         for (size_t k = 0; k < p.linie.size(); ++k) o.TSub(13, static_cast<int>(k) + 1, p.linie[k]);

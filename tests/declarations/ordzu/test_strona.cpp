@@ -9,7 +9,12 @@
 #include "forms/input/Wejscie.h"
 #include "forms/page/CPole.h"
 #include "forms/page/GlobalneStron.h"
+#include "forms/page/FormularzWydruk.h"
 #include "forms/page/Widok.h"
+#include "platform/gui/Powierzchnia.h"
+#include "platform/print/Drukowanie.h"
+#include "platform/runtime/Pliki.h"
+#include "platform/testing/PlikiTestowe.h"
 #include "platform/runtime/Tekst.h"
 #include "platform/testing/DialogiTestowe.h"
 #include "returns/pit37/Pit37.h"
@@ -18,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -147,6 +153,53 @@ TEST_F(OrdZuStrona, PolaWSwoichRamkach) {
         EXPECT_LE(p._pos.x + p._size.szer, r.x2) << "field " << n;
         EXPECT_LE(p._pos.y + p._size.wys, r.y2) << "field " << n;
     }
+}
+
+// The filled page printed to PDF, opened again afterwards; painted into a PNG (docs/ordzu.png
+// comes from it: FISKANO_OBRAZ_ORDZU names the file to write).
+TEST_F(OrdZuStrona, WydrukIObraz) {
+    Korekta(2);
+    zz->aDaneOsobowe[1][3] = "KOWALSKI";
+    zz->aDaneOsobowe[1][4] = "JAN";
+    zz->aDaneOsobowe[1][14] = "1";
+    zz->aDaneOsobowe[1][13] = "44051401458";
+    zz->aDaneOsobowe[2][3] = "KOWALSKA";
+    zz->aDaneOsobowe[2][4] = "ANNA";
+    pit37->TSub(7, 3, "Korekta przychodu z PIT-11 wystawionego ponownie przez płatnika.");
+    pit37->TSub(7, 4, "Zmieniona kwota zaliczek w poz. 56.");
+    ASSERT_TRUE(UruchomOrdZU(0, 4));
+    EXPECT_EQ(F[1]->PoleNr(15)->tresc, pit37->Pole(7, 3));
+    EXPECT_EQ(F[1]->PoleNr(7)->tresc, "KOWALSKI");
+    EXPECT_EQ(F[1]->PoleNr(11)->tresc, "KOWALSKA");
+
+    PowierzchniaObrazu bufor(1200, 1684);
+    bufor.Wyczysc(Kolor(KolorBialy));
+    Formularz& f = *F[1];
+    PowierzchniaRysunku* cel = f.oPSForm;
+    const double wX = f.wX, wY = f.wY, X = f.X, Y = f.Y;
+    f.wX = 1200, f.wY = 1684.5, f.X = 0, f.Y = 0;
+    f.oPSForm = &bufor;
+    RysujOrdZU(f);
+    for (int k = 1; k <= f.ilPole; ++k) f.RysujPoleEx(k, false, false);
+    f.oPSForm = cel, f.wX = wX, f.wY = wY, f.X = X, f.Y = Y;
+    const char* plik = std::getenv("FISKANO_OBRAZ_ORDZU");
+    EXPECT_TRUE(bufor.ZapiszPng(plik ? plik : KatalogTymczasowyTestu() + "/ordzu.png"));
+
+    if (!JestPdftotext()) GTEST_SKIP() << "pdftotext";
+    const std::string pdf = KatalogTymczasowyTestu() + "/ordzu.pdf";
+    WymusWydrukDoPlikuPDF = pdf;
+    EXPECT_TRUE(FormularzWydruk().Drukuj());
+    WymusWydrukDoPlikuPDF.reset();
+    ASSERT_TRUE(PlikIstnieje(pdf));
+    const std::string tekst = TekstPlikuPdf(pdf);
+    for (const char* t : {"UZASADNIENIE PRZYCZYN KOREKTY DEKLARACJI", "13. Treść uzasadnienia", "KOWALSKA", "1/1",
+                          "Zmieniona kwota zaliczek w poz. 56."})
+        EXPECT_NE(tekst.find(t), std::string::npos) << t << "\n" << tekst;
+    EXPECT_TRUE(DialogiTestu().Teksty(RodzajDialogu::Pytanie).empty()) << "the check asks nothing";
+    // Reopened after printing: the same ORD-ZU.
+    UruchomFormularzAktualny();
+    EXPECT_TRUE(JestFormularz);
+    EXPECT_EQ(oAktywnyFormularzDane, OrdZU());
 }
 
 } // namespace
