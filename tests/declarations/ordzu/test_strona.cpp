@@ -19,6 +19,7 @@
 #include "platform/testing/DialogiTestowe.h"
 #include "returns/pit37/Pit37.h"
 #include "sections/UslugiZalacznikow.h"
+#include "setfile/MenuZestawu.h"
 #include "set/FormularzZestawienie.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +57,7 @@ protected:
         pit37->TSub(7, 2, "1");
         pit37->Oblicz(7, 2);
     }
-    FormularzDane* OrdZU() { return zz->ZnajdzFormularz(1, std::string("ORDZU"), std::nullopt, std::string("PIT37")); }
+    FormularzDane* OrdZU() { return static_cast<FormularzZestawienie*>(oAktywneZestawienie)->ZnajdzFormularz(1, std::string("ORDZU"), std::nullopt, std::string("PIT37")); }
     void TearDown() override {
         ZakonczenieFormularza();
         ZwolnijGrupyZakladek();
@@ -94,11 +95,18 @@ TEST_F(OrdZuStrona, DlugiTekstWLiniiDoRodzica) {
 
 TEST_F(OrdZuStrona, OtwieranieIPonowneOtwarcie) {
     Korekta(2);
-    // The joint PIT-37's node passes the spouse; its ORD-ZU is the taxpayer's.
-    ASSERT_TRUE(UruchomOrdZU(1, 4));
+    // The joint PIT-37's "Ord-ZU" node (of the set the set file holds open) passes the spouse; its
+    // ORD-ZU is the taxpayer's.
+    UstawAktywneZestawienie(std::move(zz));
+    EXPECT_TRUE(UruchomFormularzZestawu("ORDZU", "UruchomOrdZU", 1, 4, false));
+    EXPECT_TRUE(JestFormularz);
     EXPECT_EQ(KtoSklada, 0);
     EXPECT_EQ(DoKtoregoSkladaOrdZU.Liczba(), 4);
     EXPECT_EQ(oAktywnyFormularzDane, OrdZU());
+    zz.reset(static_cast<ZestawStrony*>(ZabierzAktywneZestawienie().release()));
+    oAktywneZestawienie = zz.get();
+    ASSERT_TRUE(UruchomOrdZU(1, 4));
+    EXPECT_EQ(KtoSklada, 0);
     // After printing the current form is opened again through KtoSklada and DoKtoregoSkladaOrdZU.
     UruchomFormularzAktualny();
     EXPECT_TRUE(JestFormularz);
