@@ -40,6 +40,8 @@ void OBSLUZZMIANEPOLDOLACZENIAFORMULARZA(FormularzDane& oFD, int nOsoba, int nPo
 void OBSLUZSKLADANIEORDZU(FormularzDane& oFD, int nPoz, std::optional<bool> lKorekta);
 // True when the ORD-ZU (or nothing) has a line with more than blanks, tabs and line breaks.
 bool CZYCOSJESTORDZU(const FormularzDane* oOrdZU);
+// The namespace the return's root declares for the prefix "zzu" of its ORD-ZU.
+inline constexpr const char* PrzestrzenNazwOrdZu = "http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2022/09/13/eD/ORDZU/";
 // A return's e-declaration calls this after all its other attachments: the return's ORD-ZU goes
 // into oZalaczniki as "Zalacznik_ORD-ZU" when a line of it is filled; false when nothing was added.
 bool DODAJZALACZNIKORDZU(FormularzDane& oRodzic, XMLOBJECT& oZalaczniki);

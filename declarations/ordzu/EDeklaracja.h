@@ -4,6 +4,7 @@
 
 #include "edeclaration/Elementy.h"
 #include "forms/data/InterfejsEDeklaracji.h"
+#include "sections/UslugiZalacznikow.h"
 
 #include <memory>
 #include <string>
@@ -47,7 +48,7 @@ private:
 
 namespace OrdZu {
 inline constexpr const char* Przedrostek = "zzu";
-inline constexpr const char* PrzestrzenNazw = "http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2022/09/13/eD/ORDZU/";
+inline constexpr const char* PrzestrzenNazw = PrzestrzenNazwOrdZu;
 inline constexpr const char* AdresSchematu =
     "http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2022/09/13/eD/ORDZU/ORD-ZU(3)_v10-0E.xsd";
 // The justification as P_13 carries it: each line trimmed, blank ones left out, one blank between.
