@@ -52,3 +52,14 @@ void OBSLUZSKLADANIEORDZU(FormularzDane& oFD, int nPoz, std::optional<bool> lKor
 void DODAJPOLAUZASADNIENIADLAORDZU(FormularzDane& oFD, int nPoz) {
     for (int i = 0; i < 9; ++i) oFD.DodajPole(nPoz, 1, 1, 2, -1);
 }
+
+bool CZYCOSJESTORDZU(const FormularzDane* oOrdZU) {
+    if (!oOrdZU) return false;
+    for (int k = 1; k <= 9; ++k)
+        if (oOrdZU->Pole(13, k).find_first_not_of(" \t\r\n") != std::string::npos) return true;
+    return false;
+}
+
+bool DODAJZALACZNIKORDZU(FormularzDane& oRodzic, XMLOBJECT& oZalaczniki) {
+    return Zalaczniki().ZalacznikOrdZu && Zalaczniki().ZalacznikOrdZu(oRodzic, oZalaczniki);
+}

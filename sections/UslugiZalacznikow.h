@@ -9,6 +9,7 @@
 
 class FormularzDane;
 class FormularzZestawienieBaza;
+class XMLOBJECT;
 
 struct UslugiZalacznikow {
     // (set, person, part 0 B / 1 C, parent code) -> the PIT/O total for the person.
@@ -22,6 +23,8 @@ struct UslugiZalacznikow {
     std::function<void(FormularzDane&, int, int, int, int, bool)> ZmianaPolDolaczeniaFormularza;
     // (form data, purpose position, correction or nil).
     std::function<void(FormularzDane&, int, std::optional<bool>)> SkladanieOrdZu;
+    // (corrected return, its attachments element) -> true when its ORD-ZU was written there.
+    std::function<bool(FormularzDane&, XMLOBJECT&)> ZalacznikOrdZu;
 };
 
 UslugiZalacznikow& Zalaczniki();
@@ -35,5 +38,12 @@ bool OBSLUZZMIANEPOLDOLACZENIAPITD(FormularzDane& oFD, int nOsoba, int nPoz, int
 void OBSLUZZMIANEPOLDOLACZENIAFORMULARZA(FormularzDane& oFD, int nOsoba, int nPozKto, int nPozGdzie,
                                          int nPozMalzonek, bool lAktywny);
 void OBSLUZSKLADANIEORDZU(FormularzDane& oFD, int nPoz, std::optional<bool> lKorekta);
+// True when the ORD-ZU (or nothing) has a line with more than blanks, tabs and line breaks.
+bool CZYCOSJESTORDZU(const FormularzDane* oOrdZU);
+// The namespace the return's root declares for the prefix "zzu" of its ORD-ZU.
+inline constexpr const char* PrzestrzenNazwOrdZu = "http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2022/09/13/eD/ORDZU/";
+// A return's e-declaration calls this after all its other attachments: the return's ORD-ZU goes
+// into oZalaczniki as "Zalacznik_ORD-ZU" when a line of it is filled; false when nothing was added.
+bool DODAJZALACZNIKORDZU(FormularzDane& oRodzic, XMLOBJECT& oZalaczniki);
 // Nine lines of the justification of a correction kept on the purpose position, in the data only.
 void DODAJPOLAUZASADNIENIADLAORDZU(FormularzDane& oFD, int nPoz);

@@ -314,7 +314,8 @@ void ObliczFormularzDanePIT37(FormularzDane& oFD, int nPoz, int nSub, bool lUzup
         oFD.RadioButton(8, nPoz, nSub, 2);
     }
     oFD.UwzglednijNumerReferencyjny();
-    if (nPoz == 7) OBSLUZSKLADANIEORDZU(oFD, 7, lKorekta);
+    // On every computation, so that a correction read from a file or set in expert mode has its ORD-ZU.
+    OBSLUZSKLADANIEORDZU(oFD, 7, lKorekta);
     if (nPoz == 1 && nSub == 3) PRZEPISZDATEZPESELU(oFD, 1, 3, 12);
     if (k.partner && nPoz == 2 && nSub == 3) PRZEPISZDATEZPESELU(oFD, 2, 3, 24);
     Identyfikacja(k);

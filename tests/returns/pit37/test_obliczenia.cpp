@@ -225,7 +225,8 @@ TEST_F(Pit37Test, KorektaIOrdZu) {
     EXPECT_EQ(fd.Pole(7, 2), "0");
     EXPECT_EQ(fd.WSub(8, 1), 0);
     EXPECT_EQ(fd.WSub(8, 2), 0);
-    EXPECT_EQ(ordzu, (std::vector<bool>{true, true, false}));
+    // Every computation hands ORD-ZU the purpose of filing, the first full one included.
+    EXPECT_EQ(ordzu, (std::vector<bool>{false, true, true, false}));
 }
 
 TEST_F(Pit37Test, TrybEksperta) {
