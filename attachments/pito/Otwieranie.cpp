@@ -64,11 +64,13 @@ bool UruchomPitO(int nKto, int nDoKtorego, int nKtory, bool lDodaj) {
     if (nKtory < 0) nKtory = 0;
     if (nDoKtorego == 0) return false;
     const std::string kod = PitO::Zwroty[nDoKtorego];
-    if (nKtory + 1 > LicznikKopii(*z, nDoKtorego, p)) {
-        if (lDodaj) z->DodajFormularz(p, "PITO", kod);
-        nKtory = std::max(LicznikKopii(*z, nDoKtorego, p) - 1, 0);
+    // Spouses filing jointly share the taxpayer's copies of the joint return.
+    const int h = z->UstalKtoSkladaDlaZalacznika(p, kod).value_or(p);
+    if (nKtory + 1 > LicznikKopii(*z, nDoKtorego, h)) {
+        if (lDodaj) z->DodajFormularz(h, "PITO", kod);
+        nKtory = std::max(LicznikKopii(*z, nDoKtorego, h) - 1, 0);
     }
-    z->AktywizujFormularz(p, std::string("PITO"), nKtory + 1, kod);
+    z->AktywizujFormularz(h, std::string("PITO"), nKtory + 1, kod);
     if (!InicjalizacjaFormularza()) return false;
     const WpisFormularza* wpis = ZnajdzWpisFormularza("PITO");
     TypFormularza = wpis ? wpis->nRodzaj : 4;
@@ -90,7 +92,7 @@ bool UruchomPitO(int nKto, int nDoKtorego, int nKtory, bool lDodaj) {
     ZFormularz->dostosuj();
     KtorySkladaO[p] = nKtory + 1;
     UZUPELNIJPITO();
-    const int licznik = LicznikKopii(*z, nDoKtorego, p);
+    const int licznik = LicznikKopii(*z, nDoKtorego, h);
     ZFormularz->deklaracja(
         nKtory, licznik, [=] { UruchomPitO(nKto, nDoKtorego, nKtory - 1, false); },
         [=] { UruchomPitO(nKto, nDoKtorego, nKtory + 1, false); }, [=] { UruchomPitO(nKto, nDoKtorego, licznik + 1); });
