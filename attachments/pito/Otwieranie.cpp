@@ -9,34 +9,15 @@
 #include "forms/page/GlobalneStron.h"
 #include "forms/page/Widok.h"
 #include "sections/NipPesel.h"
+#include "sections/StronyFormularza.h"
 #include "set/FormularzZestawienie.h"
 
 #include <memory>
 
 namespace {
 
-int LicznikKopii(const FormularzZestawienie& z, int nDoKtorego, int p) {
-    switch (nDoKtorego) {
-    case 1: return z.nPit36PitO[p];
-    case 2: return z.nPit37PitO[p];
-    case 3: return z.nPit28PitO[p];
-    default: return z.nPit36LPitO[p];
-    }
-}
-
-bool ZwrotOsoby(const FormularzZestawienie& z, int nDoKtorego, int p) {
-    switch (nDoKtorego) {
-    case 1: return z.lPit36[p];
-    case 2: return z.lPit37[p];
-    case 3: return z.lPit28[p];
-    default: return z.lPit36L[p];
-    }
-}
-
-// A page whose own code has not given it a change handler still passes its changes to the data.
-void ZmianaStronyPitO(int nStrona, int nPole, FKGrupaZakladek*, KanwaStrony*) {
-    if (!oAktywnyFormularzDane || !oAktywnyFormularzDane->ZmianaWFormularzu(nStrona, nPole)) return;
-    if (F.Zawiera(nStrona) && F[static_cast<size_t>(nStrona)]) F[static_cast<size_t>(nStrona)]->PrzerysujPola(false, nPole);
+int LicznikKopiiNr(const FormularzZestawienie& z, int nDoKtorego, int p) {
+    return PitO::LicznikKopii(z, PitO::Zwroty[nDoKtorego], p);
 }
 
 } // namespace
@@ -54,9 +35,9 @@ bool UruchomPitO(int nKto, int nDoKtorego, int nKtory, bool lDodaj) {
         // Counters before flags: a copy the person holds wins over a return without one.
         nDoKtorego = 0;
         for (int n = 1; n <= 4 && !nDoKtorego; ++n)
-            if (LicznikKopii(*z, n, p) > 0) nDoKtorego = n;
+            if (LicznikKopiiNr(*z, n, p) > 0) nDoKtorego = n;
         for (int n = 1; n <= 4 && !nDoKtorego; ++n)
-            if (ZwrotOsoby(*z, n, p)) nDoKtorego = n;
+            if (PitO::MaZwrot(*z, PitO::Zwroty[n], p)) nDoKtorego = n;
     }
     // The framework keeps the copy opened last as its number, from 1.
     DoKtoregoSkladaO = nDoKtorego;
@@ -66,9 +47,9 @@ bool UruchomPitO(int nKto, int nDoKtorego, int nKtory, bool lDodaj) {
     const std::string kod = PitO::Zwroty[nDoKtorego];
     // Spouses filing jointly share the taxpayer's copies of the joint return.
     const int h = z->UstalKtoSkladaDlaZalacznika(p, kod).value_or(p);
-    if (nKtory + 1 > LicznikKopii(*z, nDoKtorego, h)) {
+    if (nKtory + 1 > LicznikKopiiNr(*z, nDoKtorego, h)) {
         if (lDodaj) z->DodajFormularz(h, "PITO", kod);
-        nKtory = std::max(LicznikKopii(*z, nDoKtorego, h) - 1, 0);
+        nKtory = std::max(LicznikKopiiNr(*z, nDoKtorego, h) - 1, 0);
     }
     z->AktywizujFormularz(h, std::string("PITO"), nKtory + 1, kod);
     if (!InicjalizacjaFormularza()) return false;
@@ -77,22 +58,12 @@ bool UruchomPitO(int nKto, int nDoKtorego, int nKtory, bool lDodaj) {
 
     TWORZGRUPEZAKLADEK();
     ZFormularz->formularz("PIT/O (" + kod + ")", PitO::LiczbaStron);
-    for (int n = 1; n <= PitO::LiczbaStron; ++n) {
-        auto s = std::make_unique<Formularz>(PitO::PolaStrony[n], 2100, 2950, 800, 1123, ZFormularz,
-                                             ZFormularz->zakladka(n), "PITO");
-        s->Zmiana = ZmianaStronyPitO;
-        // Each page's own code draws it and makes its fields; a page not written yet stays blank.
-        if (wpis && n <= static_cast<int>(wpis->aStrony.size())) {
-            const StronaFormularza& strona = wpis->aStrony[static_cast<size_t>(n - 1)];
-            if (strona.Zrob) strona.Zrob(*s);
-        }
-        F[static_cast<size_t>(n)] = std::move(s);
-    }
+    ZbudujStronyFormularza(wpis, PitO::LiczbaStron, PitO::PolaStrony, "PITO");
     ZFormularz->utworzono();
     ZFormularz->dostosuj();
     KtorySkladaO[p] = nKtory + 1;
     UZUPELNIJPITO();
-    const int licznik = LicznikKopii(*z, nDoKtorego, h);
+    const int licznik = LicznikKopiiNr(*z, nDoKtorego, h);
     ZFormularz->deklaracja(
         nKtory, licznik, [=] { UruchomPitO(nKto, nDoKtorego, nKtory - 1, false); },
         [=] { UruchomPitO(nKto, nDoKtorego, nKtory + 1, false); }, [=] { UruchomPitO(nKto, nDoKtorego, licznik + 1); });

@@ -45,4 +45,8 @@ inline constexpr int PierwszyBlokDziecka = 70;
 // The returns by number, 1 to 4.
 inline const char* const Zwroty[5] = {"", "PIT36", "PIT37", "PIT28", "PIT36L"};
 int NumerZwrotu(const std::string& cKod); // 4 for any code but the first three
+// The person's PIT/O copies of the return (-1 for a code of none of the four), and whether the
+// person has the return.
+int LicznikKopii(const FormularzZestawienie& z, const std::string& cKod, int nKto);
+bool MaZwrot(const FormularzZestawienie& z, const std::string& cKod, int nKto);
 } // namespace PitO

@@ -11,9 +11,7 @@
 
 #include <algorithm>
 
-namespace {
-
-int LicznikPitO(const FormularzZestawienie& z, const std::string& cKod, int nKto) {
+int PitO::LicznikKopii(const FormularzZestawienie& z, const std::string& cKod, int nKto) {
     if (cKod == "PIT36") return z.nPit36PitO[nKto];
     if (cKod == "PIT37") return z.nPit37PitO[nKto];
     if (cKod == "PIT28") return z.nPit28PitO[nKto];
@@ -21,13 +19,15 @@ int LicznikPitO(const FormularzZestawienie& z, const std::string& cKod, int nKto
     return -1;
 }
 
-bool MaZwrot(const FormularzZestawienie& z, const std::string& cKod, int nKto) {
+bool PitO::MaZwrot(const FormularzZestawienie& z, const std::string& cKod, int nKto) {
     if (cKod == "PIT36") return z.lPit36[nKto];
     if (cKod == "PIT37") return z.lPit37[nKto];
     if (cKod == "PIT28") return z.lPit28[nKto];
     if (cKod == "PIT36L") return z.lPit36L[nKto];
     return false;
 }
+
+namespace {
 
 bool OsobaPoprawna(int nKto) { return nKto == 1 || nKto == 2; }
 
@@ -38,7 +38,7 @@ void PitO::ZBIERZZALICZNIKIPITO(FormularzDane& oFD, std::vector<FormularzDane*>&
     const std::string kod = oFD.cZalacznikDo.value_or("");
     const int p = oFD.KtoSklada();
     if (!z || !OsobaPoprawna(p)) return;
-    const int n = LicznikPitO(*z, kod, p);
+    const int n = LicznikKopii(*z, kod, p);
     for (int i = 1; i <= n; ++i)
         if (FormularzDane* f = z->ZnajdzFormularz(p, "PITO", i, kod)) aLista.push_back(f);
 }
@@ -55,7 +55,7 @@ double PitO::ODLICZENIAPITO(FormularzZestawienie& z, int nKto, int nCzesc, const
     if (!OsobaPoprawna(nKto)) return 0;
     const bool lWspolnie = z.nSklada == 2;
     const int wlasciciel = lWspolnie ? 1 : nKto;
-    if (LicznikPitO(z, cDoFormularza, wlasciciel) == 0) return 0;
+    if (LicznikKopii(z, cDoFormularza, wlasciciel) == 0) return 0;
     FormularzDane* kopia = z.ZnajdzFormularz(wlasciciel, "PITO", 1, cDoFormularza);
     if (!kopia) return 0;
     if (kopia != oAktywnyFormularzDane && !kopia->lUaktualniany) kopia->Oblicz();

@@ -67,6 +67,9 @@ const std::vector<PrzypadekPitO> PrzypadkiPitO = {
     {"dziewiecioro dzieci", {{52, 30000}, {132, 30000}}, {}, {{50, 20424.12}}, {{133, 20424.12}}, 9},
     {"ulga na dzieci po innych ulgach", {{52, 30000}, {132, 1000}}, {{52, 600}, {55, 500}},
      {{52, 600}, {55, 400}, {50, 0}, {57, 1000}}, {{133, 1000}, {135, 0}}, 2},
+    // The child relief deducted only up to PIT-37's tax; the rest is refunded through 142.
+    {"ulga na dzieci ponad podatek", {{52, 30000}, {132, 1000}}, {}, {{50, 1000}, {57, 1000}},
+     {{133, 1000}, {135, 0}, {142, 1224.08}}, 2},
     {"ulga abolicyjna ponad limit", {{52, 30000}, {132, 5000}}, {{52, 2000}}, {{52, 1360}, {57, 1360}}, {{133, 1360}}},
 };
 
