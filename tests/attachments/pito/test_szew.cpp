@@ -1,6 +1,7 @@
 // The routines across the seam of PIT/O and its return, and the opening of its copies.
 
 #include "tests/attachments/pito/PomocPitO.h"
+#include "tests/forms/page/FormularzNaEkranie.h"
 
 namespace {
 
@@ -76,15 +77,11 @@ class PitOOtwarty : public PitOTest {
 protected:
     void SetUp() override {
         PitOTest::SetUp();
-        FORMULARZEINIT();
-        STWORZBITMAPYFORMULARZY();
-        ZainstalujWejscieStron();
+        PrzygotujFormularzNaEkranie();
         oAktywneZestawienie = &z;
     }
     void TearDown() override {
-        ZakonczenieFormularza();
-        ZwolnijGrupyZakladek();
-        ZFormularz = nullptr;
+        ZamknijFormularzNaEkranie();
         PitOTest::TearDown();
     }
 };
