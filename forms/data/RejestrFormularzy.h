@@ -113,6 +113,10 @@ struct WpisFormularza {
     std::function<SiatkaSumatora(int nTypSum)> SiatkaSumatorow;
     double nSzerokoscKolumnySumatora = 350;
 
+    // Of a return: whether its data shows income from a business of its own (the higher IKZE
+    // limit of PIT/O); empty for a return that cannot tell.
+    std::function<bool(const FormularzDane&)> DochodZDzialalnosci;
+
     std::function<void(FormularzDane&)> InicjalizujFormularzDane;
     std::function<void(FormularzDane&, int nPoz, int nSub, bool lUzupelniaj)> ObliczFormularzDane;
     // Opens the form again for the person, return and copy that the framework's globals hold.

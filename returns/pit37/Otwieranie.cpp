@@ -13,6 +13,7 @@
 #include "forms/page/Widok.h"
 #include "platform/runtime/Tekst.h"
 #include "sections/NipPesel.h"
+#include "sections/StronyFormularza.h"
 #include "set/FormularzZestawienie.h"
 
 #include <memory>
@@ -20,12 +21,6 @@
 namespace {
 
 constexpr const char* Kod = "PIT37";
-
-// A page whose own code has not given it a change handler still passes its changes to the data.
-void ZmianaStronyDomyslna(int nStrona, int nPole, FKGrupaZakladek*, KanwaStrony*) {
-    if (!oAktywnyFormularzDane || !oAktywnyFormularzDane->ZmianaWFormularzu(nStrona, nPole)) return;
-    if (F.Zawiera(nStrona) && F[static_cast<size_t>(nStrona)]) F[static_cast<size_t>(nStrona)]->PrzerysujPola(false, nPole);
-}
 
 std::string TekstPola(int nStrona, int nPole) {
     InterfejsStron* s = SilnikStron();
@@ -52,19 +47,10 @@ bool UruchomPit37(int nKto) {
     TWORZGRUPEZAKLADEK();
     ZFormularz->formularz("PIT-37", Pit37::LiczbaStron);
     FormKolor = Kolor::RGB(220, 199, 182);
-    for (int n = 1; n <= Pit37::LiczbaStron; ++n) {
-        auto s = std::make_unique<Formularz>(Pit37::PolaStrony[n], 2100, 2950, 800, 1123, ZFormularz,
-                                             ZFormularz->zakladka(n), "PIT37");
-        s->Zmiana = ZmianaStronyDomyslna;
+    ZbudujStronyFormularza(wpis, Pit37::LiczbaStron, Pit37::PolaStrony, "PIT37", [](Formularz& s, int n) {
         if (n == 2 || n == 3)
-            s->NaZmianePola = [](int nStrona, int nNowe, int, FKGrupaZakladek*) { NaZmianePolaPit37(nStrona, nNowe); };
-        // Each page's own code draws it and makes its fields; a page not written yet stays blank.
-        if (wpis && n <= static_cast<int>(wpis->aStrony.size())) {
-            const StronaFormularza& strona = wpis->aStrony[static_cast<size_t>(n - 1)];
-            if (strona.Zrob) strona.Zrob(*s);
-        }
-        F[static_cast<size_t>(n)] = std::move(s);
-    }
+            s.NaZmianePola = [](int nStrona, int nNowe, int, FKGrupaZakladek*) { NaZmianePolaPit37(nStrona, nNowe); };
+    });
     ZFormularz->utworzono();
     ZFormularz->dostosuj();
     UZUPELNIJPIT37();

@@ -12,6 +12,7 @@
 #include "platform/testing/DialogiTestowe.h"
 #include "returns/pit37/Pit37.h"
 #include "sections/UslugiZalacznikow.h"
+#include "tests/forms/page/FormularzNaEkranie.h"
 #include "set/FormularzZestawienie.h"
 
 #include <gtest/gtest.h>
@@ -73,15 +74,11 @@ protected:
     ZestawPit37 z;
     void SetUp() override {
         Pit37Test::SetUp();
-        FORMULARZEINIT();
-        STWORZBITMAPYFORMULARZY();
-        ZainstalujWejscieStron();
+        PrzygotujFormularzNaEkranie();
         oAktywneZestawienie = &z;
     }
     void TearDown() override {
-        ZakonczenieFormularza();
-        ZwolnijGrupyZakladek();
-        ZFormularz = nullptr;
+        ZamknijFormularzNaEkranie();
         Pit37Test::TearDown();
     }
 };
