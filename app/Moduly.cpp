@@ -11,6 +11,7 @@
 #include "platform/system/MagazynUstawien.h"
 #include "setfile/Serializator.h"
 #include "setfile/UslugiSerializatora.h"
+#include "wizards/composition/DolaczFormularz.h"
 #include "wizards/composition/OknoNowegoZestawu.h"
 
 namespace {
@@ -106,4 +107,5 @@ void ZarejestrujModulyProgramu() {
     UstawDodawanieDoOstatnich([](const std::string& p) { DodajOstatniZestaw(p); });
     ZarejestrujFormularzeProgramu();
     ZarejestrujOknoNowegoZestawu();
+    ZarejestrujKreatorySkladu();
 }
