@@ -216,7 +216,7 @@ void DolaczFormularz::WyborFormularza() {
     // built again from the set as it is then.
     oKrok->ustawObecny([this] { WyborFormularza(); });
     oKrok->dodajLinie("Wybierz formularz podatkowy, który chcesz dołączyć do zeznania deklaracji podatkowych:");
-    auto lista = std::make_shared<POLEZWIJANE>(drawingArea(), PunktOkna{10, -40}, RozmiarOkna{520, 400});
+    auto lista = std::make_shared<POLEZWIJANE>(drawingArea(), PunktOkna{10, -70}, RozmiarOkna{520, 400});
     lista->create();
     for (const auto& f : aFormularze) lista->addItem(f.cPodpis);
     lista->ustawDana(Wartosc(1));
