@@ -190,3 +190,18 @@ TEST(PomocnikKreatoraZestawienia, ZalacznikiPitDIPitZG) {
     EXPECT_EQ(b.d.element("PIT36"), pit36);
     EXPECT_EQ(b.d.element("PITB", b.d.element("PIT36"))->image, 9);
 }
+
+TEST(PomocnikKreatoraZestawienia, SpacjaPoUsunieciuZaznaczonegoNicNieRobi) {
+    Drzewo t;
+    t.z.lPit36[1] = true;
+    t.d.Uaktualnij();
+    t.d.zaznacz(*t.d.element("PITB", t.d.element("PIT36")));
+    PrzetworzZdarzenia();
+    // The set loses PIT-36 elsewhere; the refresh deletes the marked PIT/B item.
+    t.z.lPit36[1] = false;
+    t.d.Uaktualnij();
+    ASSERT_EQ(t.d.element("PITB", t.d.element("PIT36")), nullptr);
+    t.d.wcisnijKlawisz(32);
+    PrzetworzZdarzenia();
+    EXPECT_EQ(t.z.nPit36PitB[1], 0) << "the deleted row's action did not run";
+}
