@@ -12,6 +12,7 @@
 #include "platform/system/MagazynUstawien.h"
 #include "setfile/Serializator.h"
 #include "setfile/UslugiSerializatora.h"
+#include "wizards/composition/DolaczFormularz.h"
 #include "wizards/composition/OknoNowegoZestawu.h"
 #include "wizards/filling/Rejestracja.h"
 
@@ -113,4 +114,5 @@ void ZarejestrujModulyProgramu() {
     ZarejestrujKreatoryDanych([] {
         if (Okno* o = OknoGlowne()) SETAPPFOCUS(*o);
     });
+    ZarejestrujKreatorySkladu();
 }

@@ -11,6 +11,9 @@ constexpr int IkonaZestawu = 3, IkonaZeznania = 4, IkonaZalacznika = 5, IkonaPod
 // it to 0 or 1.
 bool Obecny(bool l) { return l; }
 void Ustaw(bool& l, bool obecny) { l = obecny; }
+bool Obecny(int n) { return n > 0; }
+void Ustaw(int& n, bool obecny) { n = obecny ? 1 : 0; }
+using Z = FormularzZestawienie;
 
 WierszPomocnikaKreatoraZestawienia* JakoWiersz(ElementDrzewa* e) { return dynamic_cast<WierszPomocnikaKreatoraZestawienia*>(e); }
 } // namespace
@@ -234,6 +237,8 @@ void PomocnikKreatoraZestawienia::UaktualnijWiersze() {
         DodajPit38(1, nullptr);
         DodajPit39(1, nullptr);
         DodajDsf1(1, nullptr);
+        DodajPitD(nullptr);
+        DodajPitZG(1, nullptr);
         break;
     case 2: {
         // One joint PIT-36 or PIT-37 of the taxpayer; PIT-36L cannot be filed jointly.
@@ -245,7 +250,9 @@ void PomocnikKreatoraZestawienia::UaktualnijWiersze() {
             DodajPit38(osoba, g);
             DodajPit39(osoba, g);
             DodajDsf1(osoba, g);
+            DodajPitZG(osoba, g);
         }
+        DodajPitD(nullptr);
         break;
     }
     case 3:
@@ -258,36 +265,73 @@ void PomocnikKreatoraZestawienia::UaktualnijWiersze() {
             DodajPit38(osoba, g);
             DodajPit39(osoba, g);
             DodajDsf1(osoba, g);
+            DodajPitZG(osoba, g);
         }
+        DodajPitD(nullptr);
         break;
     default: break;
     }
 }
 
 void PomocnikKreatoraZestawienia::DodajPit28(int n, Wiersz* r) {
-    WierszCzlonka(r, "PIT28", "PIT-28", n, false, &FormularzZestawienie::lPit28);
+    Wiersz* w = WierszCzlonka(r, "PIT28", "PIT-28", n, false, &Z::lPit28);
+    if (!oAktywneZestawienie->lPit28[n]) return;
+    WierszCzlonka(w, "PIT28B", "PIT-28/B", n, true, &Z::nPit28Pit28B);
+    WierszCzlonka(w, "PITO", "PIT/O", n, true, &Z::nPit28PitO);
+}
+
+// PIT/B of one person and return; removing it takes the PIT/BR of the same return with it.
+PomocnikKreatoraZestawienia::Wiersz* PomocnikKreatoraZestawienia::WierszPitB(Wiersz* r, int p, ParaOsob<int> Z::*pitB,
+                                                                             ParaOsob<int> Z::*pitBR) {
+    Wiersz* w = WierszCzlonka(r, "PITB", "PIT/B", p, true, pitB);
+    if ((oAktywneZestawienie->*pitB)[p] > 0) {
+        w->bWykonaj = [pitB, pitBR, p](Z& oZ) { (oZ.*pitB)[p] = (oZ.*pitBR)[p] = 0; };
+        WierszCzlonka(r, "PITBR", "PIT/BR", p, true, pitBR);
+    }
+    return w;
 }
 
 void PomocnikKreatoraZestawienia::DodajPit3637(int n, Wiersz* r, bool lWspolnie) {
     FormularzZestawienie& z = *oAktywneZestawienie;
+    const int ostatni = lWspolnie ? n + 1 : n;
     // PIT-36 and PIT-37 are alternatives: once one is there the other is not offered.
     if (z.lPit36[n]) {
-        WierszCzlonka(r, "PIT36", "PIT-36", n, false, &FormularzZestawienie::lPit36);
+        Wiersz* w = WierszCzlonka(r, "PIT36", "PIT-36", n, false, &Z::lPit36);
+        if (lWspolnie) WierszCzlonka(w, "PITO", "PIT/O", n, true, &Z::nPit36PitO);
+        for (int p = n; p <= ostatni; ++p) {
+            Wiersz* h = !lWspolnie ? w
+                        : p == n   ? NowyWiersz(w, "PODATNIK", "Podatnik", "", IkonaPodatnika)
+                                   : NowyWiersz(w, "MALZONEK", "Małżonek", "", IkonaMalzonka);
+            WierszPitB(h, p, &Z::nPit36PitB, &Z::nPit36PitBR);
+            WierszCzlonka(h, "PITIP", "PIT/IP", p, true, &Z::lPit36PitIP);
+            WierszCzlonka(h, "PITMIT", "PIT/MIT", p, true, &Z::nPit36PitMIT);
+            WierszCzlonka(h, "PITDS", "PIT/DS", p, true, &Z::nPit36PitDS);
+            WierszCzlonka(h, "PITZ", "PIT/Z", p, true, &Z::lPit36PitZ);
+            WierszCzlonka(h, "PITM", "PIT/M", p, true, &Z::lPitM);
+            if (!lWspolnie) WierszCzlonka(h, "PITO", "PIT/O", p, true, &Z::nPit36PitO);
+        }
         return;
     }
     // PIT/M goes only with PIT-36, of each person of the return.
-    z.lPitM[n] = false;
-    if (lWspolnie) z.lPitM[n + 1] = false;
+    for (int p = n; p <= ostatni; ++p) z.lPitM[p] = false;
     if (z.lPit37[n]) {
-        WierszCzlonka(r, "PIT37", "PIT-37", n, false, &FormularzZestawienie::lPit37);
+        Wiersz* w = WierszCzlonka(r, "PIT37", "PIT-37", n, false, &Z::lPit37);
+        WierszCzlonka(w, "PITO", "PIT/O", n, true, &Z::nPit37PitO);
         return;
     }
-    WierszCzlonka(r, "PIT36", "PIT-36", n, false, &FormularzZestawienie::lPit36);
-    WierszCzlonka(r, "PIT37", "PIT-37", n, false, &FormularzZestawienie::lPit37);
+    WierszCzlonka(r, "PIT36", "PIT-36", n, false, &Z::lPit36);
+    WierszCzlonka(r, "PIT37", "PIT-37", n, false, &Z::lPit37);
 }
 
 void PomocnikKreatoraZestawienia::DodajPit36L(int n, Wiersz* r) {
-    WierszCzlonka(r, "PIT36L", "PIT-36L", n, false, &FormularzZestawienie::lPit36L);
+    Wiersz* w = WierszCzlonka(r, "PIT36L", "PIT-36L", n, false, &Z::lPit36L);
+    if (!oAktywneZestawienie->lPit36L[n]) return;
+    WierszPitB(w, n, &Z::nPit36LPitB, &Z::nPit36LPitBR);
+    WierszCzlonka(w, "PITIP", "PIT/IP", n, true, &Z::lPit36LPitIP);
+    WierszCzlonka(w, "PITMIT", "PIT/MIT", n, true, &Z::nPit36LPitMIT);
+    WierszCzlonka(w, "PITO", "PIT/O", n, true, &Z::nPit36LPitO);
+    WierszCzlonka(w, "PITDS", "PIT/DS", n, true, &Z::nPit36LPitDS);
+    WierszCzlonka(w, "PITZ", "PIT/Z", n, true, &Z::lPit36LPitZ);
 }
 void PomocnikKreatoraZestawienia::DodajPit38(int n, Wiersz* r) {
     WierszCzlonka(r, "PIT38", "PIT-38", n, false, &FormularzZestawienie::lPit38);
@@ -297,4 +341,75 @@ void PomocnikKreatoraZestawienia::DodajPit39(int n, Wiersz* r) {
 }
 void PomocnikKreatoraZestawienia::DodajDsf1(int n, Wiersz* r) {
     WierszCzlonka(r, "DSF1", "DSF-1", n, false, &FormularzZestawienie::lDsf1);
+}
+
+void PomocnikKreatoraZestawienia::DodajPitD(Wiersz* r) {
+    FormularzZestawienie& z = *oAktywneZestawienie;
+    auto host = [&z](int k) { return z.lPit28[k] || z.lPit36[k] || z.lPit37[k]; };
+    if (!(host(1) || (z.nSklada == 3 && host(2)))) {
+        z.lPitD = z.lPit2K = false;
+        return;
+    }
+    if (!z.lPitD) {
+        NowyWiersz(r, "PITD", "PIT/D", "dodaj", IkonaBrakZalacznika, [](Z& oZ) { oZ.lPitD = true; });
+        return;
+    }
+    Wiersz* w = NowyWiersz(r, "PITD", "PIT/D", "usuń", IkonaZalacznika, [](Z& oZ) { oZ.lPitD = false; });
+    if (z.nSklada == 3 && host(1) && host(2)) {
+        if (z.nPitDKogo == 2) {
+            NowyWiersz(w, "PITDKOGO", "Dołącz do zeznania małżonka", "zmień", IkonaUstawienia, [](Z& oZ) { oZ.nPitDKogo = 1; });
+        } else {
+            z.nPitDKogo = 1;
+            NowyWiersz(w, "PITDKOGO", "Dołącz do zeznania podatnika", "zmień", IkonaUstawienia, [](Z& oZ) { oZ.nPitDKogo = 2; });
+        }
+    } else {
+        z.nPitDKogo = z.nSklada == 3 && host(2) ? 2 : 1;
+    }
+    const int k = z.nPitDKogo;
+    const int c = int(z.lPit28[k]) + int(z.lPit36[k]) + int(z.lPit37[k]);
+    if (c > 1) {
+        // Off a return the owner does not file, then the row steps 28, 36, 37.
+        if (!z.lPit28[k] && z.nPitDGdzie == 1) z.nPitDGdzie = 2;
+        if (!z.lPit36[k] && z.nPitDGdzie == 2) z.nPitDGdzie = 3;
+        if (!z.lPit37[k] && z.nPitDGdzie == 3) z.nPitDGdzie = z.lPit28[k] ? 1 : 2;
+        if (z.nPitDGdzie == 1)
+            NowyWiersz(w, "PITDGDZIE", "Dołączony do PIT-28", "zmień", IkonaUstawienia, [](Z& oZ) { oZ.nPitDGdzie = 2; });
+        else if (z.nPitDGdzie == 2)
+            NowyWiersz(w, "PITDGDZIE", "Dołączony do PIT-36", "zmień", IkonaUstawienia, [](Z& oZ) { oZ.nPitDGdzie = 3; });
+        else
+            NowyWiersz(w, "PITDGDZIE", "Dołączony do PIT-37", "zmień", IkonaUstawienia, [](Z& oZ) { oZ.nPitDGdzie = 1; });
+    } else {
+        if (z.lPit28[k]) z.nPitDGdzie = 1;
+        if (z.lPit36[k]) z.nPitDGdzie = 2;
+        if (z.lPit37[k]) z.nPitDGdzie = 3;
+    }
+    if (z.lPit2K)
+        NowyWiersz(w, "PIT2K", "PIT/2K", "usuń", IkonaZalacznika, [](Z& oZ) { oZ.lPit2K = false; });
+    else
+        NowyWiersz(w, "PIT2K", "PIT/2K", "dodaj", IkonaBrakZalacznika, [](Z& oZ) { oZ.lPit2K = true; });
+}
+
+void PomocnikKreatoraZestawienia::DodajPitZG(int n, Wiersz* r) {
+    FormularzZestawienie& z = *oAktywneZestawienie;
+    const size_t i = static_cast<size_t>(n - 1);
+    if (!(z.lPit36[n] || z.lPit36L[n] || z.lPit38[n] || z.lPit39[n] || (z.nSklada == 2 && z.lPit36[1]))) {
+        z.nPitZG[n] = 0;
+        return;
+    }
+    Wiersz* w = WierszCzlonka(r, "PITZG", "PIT/ZG", n, true, &Z::nPitZG);
+    if (z.nPitZG[n] <= 0) return;
+    if (z.lPit36L[n] && z.lPit38[n]) {
+        if (z.nPitZGGdzie[i] == 1) {
+            NowyWiersz(w, "PITZGGDZIE", "Preferuj dołączanie do PIT-38", "zmień", IkonaUstawienia,
+                       [i](Z& oZ) { oZ.nPitZGGdzie[i] = 0; });
+        } else {
+            z.nPitZGGdzie[i] = 0;
+            NowyWiersz(w, "PITZGGDZIE", "Preferuj dołączanie do PIT-36L", "zmień", IkonaUstawienia,
+                       [i](Z& oZ) { oZ.nPitZGGdzie[i] = 1; });
+        }
+    } else if (z.lPit36L[n]) {
+        z.nPitZGGdzie[i] = 0;
+    } else if (z.lPit38[n]) {
+        z.nPitZGGdzie[i] = 1;
+    }
 }

@@ -5,12 +5,12 @@
 // Items are kept where their rows stay (paired by identifier under one parent), so marks and
 // expansion survive a change.
 //
-// The rows so far are the set-kind row with its setting and the returns of each person; the
-// attachments under a return, PIT/D and PIT/ZG come with the rest of the set-composition
-// wizards (DodajPitD and DodajPitZG, and the children of the return builders).
+// A rebuild also brings the members the rows depend on into line with the returns present
+// (PIT/M, PIT/D and PIT-2K with their owner and host return, PIT/ZG and its preference).
 
 #include "platform/core/Drzewo.h"
 #include "platform/core/KontrolkiKreatora.h"
+#include "set/ParaOsob.h"
 
 #include <functional>
 #include <memory>
@@ -92,6 +92,10 @@ private:
     void DodajPit38(int nOsoba, Wiersz* oRodzic);
     void DodajPit39(int nOsoba, Wiersz* oRodzic);
     void DodajDsf1(int nOsoba, Wiersz* oRodzic);
+    void DodajPitD(Wiersz* oRodzic);
+    void DodajPitZG(int nOsoba, Wiersz* oRodzic);
+    Wiersz* WierszPitB(Wiersz* oRodzic, int nOsoba, ParaOsob<int> FormularzZestawienie::*pitB,
+                       ParaOsob<int> FormularzZestawienie::*pitBR);
 
     Wiersze aWiersze;
 };
