@@ -29,7 +29,7 @@ struct Przypadek {
 };
 
 const std::vector<Przypadek> Przypadki = {
-    // The Part's example: 127 = 40 000.50 is rounded to a base of 40 001, taxed 40 001 * 12% - 3 600.
+    // The form's own worked example: 127 = 40 000.50 is rounded to a base of 40 001, taxed 40 001 * 12% - 3 600.
     {"jedna osoba", 1, {{52, 1, 40000.50}, {56, 1, 1000}},
      {{9, 1, 1}, {9, 2, 0}, {54, 1, 40000.50}, {55, 1, 0}, {83, 1, 40000.50}, {84, 1, 0}, {85, 1, 40000.50},
       {86, 1, 1000}, {120, 1, 0}, {127, 1, 40000.50}, {129, 1, 40001}, {130, 1, 1200.12}, {135, 1, 1200.12},
