@@ -22,6 +22,9 @@ struct UslugiZalacznikow {
     std::function<void(FormularzDane&, int, int, int, int, bool)> ZmianaPolDolaczeniaFormularza;
     // (form data, purpose position, correction or nil).
     std::function<void(FormularzDane&, int, std::optional<bool>)> SkladanieOrdZu;
+    // (ORD-ZU form data) -> true when some line of its justification is filled; until ORD-ZU
+    // fills it, every ORD-ZU of a return counts as filled.
+    std::function<bool(FormularzDane&)> CzyCosJestOrdZu;
 };
 
 UslugiZalacznikow& Zalaczniki();
