@@ -3,7 +3,7 @@
 
 #include "PomocPit37.h"
 
-#include "platform/runtime/Pliki.h"
+#include "edeclaration/WierszePodgladu.h"
 #include "platform/xml/Schematy.h"
 #include "platform/xml/Xml.h"
 #include "returns/pit37/EDeklaracjaPit37.h"
@@ -284,6 +284,21 @@ TEST_F(EDeklaracjaPit37Test, PodgladPokazujeUrzadIKwoty) {
     EXPECT_EQ(e->cWyliczonyPodatek.value_or(""), "3 240.00");
     EXPECT_EQ(e->cKwotaPodatku.value_or(""), "240.00");
     EXPECT_FALSE(e->cNadwyzkaPodatku);
+    EDeklaracjaWiersze w;
+    e->WypelnijWierszeIntefejsu(w);
+    ASSERT_GE(w.Wiersze().size(), 4u);
+    const auto& pierwsze = w.Wiersze()[1].aElementy;
+    ASSERT_EQ(pierwsze.size(), 2u);
+    EXPECT_EQ(pierwsze[0].cTekst, "2024");
+    EXPECT_EQ(pierwsze[1].cTekst, "URZĄD SKARBOWY W BOLESŁAWCU");
+    EXPECT_TRUE(pierwsze[1].lOK);
+    // The two amount rows last: tax, then tax to pay; no overpayment row.
+    const auto& przedostatni = w.Wiersze()[w.Wiersze().size() - 2].aElementy;
+    const auto& ostatni = w.Wiersze().back().aElementy;
+    EXPECT_EQ(przedostatni.front().cTekst, "Wyliczony podatek");
+    EXPECT_EQ(przedostatni.back().cTekst, "3 240.00");
+    EXPECT_EQ(ostatni.front().cTekst, "Kwota podatku podlegająca wpłacie do urzędu skarbowego");
+    EXPECT_EQ(ostatni.back().nX, 420);
 }
 
 // The main form's own schema is not shipped: the documents are checked against their
@@ -295,4 +310,35 @@ TEST_F(EDeklaracjaPit37Test, SchematPit37) {
     ASSERT_TRUE(e);
     std::string komunikat;
     EXPECT_TRUE(e->SprawdzSchemat(true, &komunikat)) << komunikat;
+}
+
+// ORD-ZU of the return: a remark while its class is missing, unless its justification is empty.
+TEST_F(EDeklaracjaPit37Test, OrdZuBezKlasy) {
+    WpisFormularza w;
+    w.cKod = "ORDZU";
+    w.nRodzaj = 96;
+    w.InicjalizujFormularzDane = [](FormularzDane& fd) { fd.UstalLiczbePol(1); };
+    RejestrujFormularz(std::move(w));
+    const std::string uwaga = "Załącznik ORD-ZU nie może być jeszcze dołączony do e-deklaracji PIT-37.";
+    for (bool wypelniony : {true, false}) {
+        z.aFormularzDane.clear();
+        Zalaczniki().CzyCosJestOrdZu = [wypelniony](FormularzDane&) { return wypelniony; };
+        z.Dodaj(1, "ORDZU", std::nullopt, "PIT37");
+        auto e = Zbuduj(Wypelnij(1, {{7, 2, "1"}}));
+        ASSERT_TRUE(e);
+        EXPECT_EQ(std::find(e->aUwagi.begin(), e->aUwagi.end(), uwaga) != e->aUwagi.end(), wypelniony);
+    }
+    WyrejestrujFormularz("ORDZU");
+}
+
+// Stored in the set and read back as its own class, with the same document and amounts.
+TEST_F(EDeklaracjaPit37Test, ZapisIOdczytWZestawie) {
+    auto e = Zbuduj(kWspolnie);
+    ASSERT_TRUE(e);
+    std::string blad;
+    auto o = std::dynamic_pointer_cast<EDeklaracjaPit37>(OdczytajEDeklaracje(ZapiszEDeklaracje(*e), &blad));
+    ASSERT_TRUE(o) << blad;
+    EXPECT_EQ(o->TekstXML(), e->TekstXML());
+    EXPECT_EQ(o->cWyliczonyPodatek, e->cWyliczonyPodatek);
+    EXPECT_TRUE(dynamic_cast<EDeklaracjaNaglowekPit37*>(o->oNaglowek.get()));
 }
