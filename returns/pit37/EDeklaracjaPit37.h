@@ -24,7 +24,7 @@ public:
     XMLOBJECT StworzXML(XMLOBJECT oRodzic = XMLOBJECT()) override;
     EDeklaracjaPit37& WypelnijWierszeIntefejsu(EDeklaracjaWiersze& oInterfejs) override;
     EDeklaracjaPit37& UzupelnijNumerReferencyjny() override;
-    EDeklaracjaPit37& UsunNumerReferencyjny();
+    EDeklaracjaPit37& UsunNumerReferencyjny() override;
     bool CelZlozeniaPoprawny() const;
 
     const char* NazwaKlasy() const override { return "EDeklaracjaPit37"; }
