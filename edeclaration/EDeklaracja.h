@@ -133,6 +133,9 @@ public:
     EDeklaracja& Podglad();
     EDeklaracja& Uwagi();
     virtual EDeklaracja& UzupelnijNumerReferencyjny() { return *this; }
+    // Empties the return's reference-number positions before the e-declaration is dropped or
+    // rebuilt; a main return's class fills it.
+    virtual EDeklaracja& UsunNumerReferencyjny() { return *this; }
 
     // --- saving and checking ---
     // Asks for a file and writes the document there; a failure to write is reported.

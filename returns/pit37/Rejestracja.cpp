@@ -1,6 +1,7 @@
 // The one entry point of PIT-37: its entry in the form registry.
 
 #include "returns/pit37/Pit37.h"
+#include "returns/pit37/EDeklaracjaPit37.h"
 
 #include "forms/data/GlobalneDanych.h"
 #include "forms/data/RejestrFormularzy.h"
@@ -41,5 +42,8 @@ void Rejestracja_pit37() {
                     [](int s, int p, FKGrupaZakladek* Z, bool lWymus) { ZmianaPit37_4(s, p, Z, lWymus); }};
     w.aStrony[4] = {[](Formularz& f) { ZrobPit37_5(f, Pit37Wspolnie()); }, RysujPit37_5,
                     [](int s, int p, FKGrupaZakladek* Z, bool lWymus) { ZmianaPit37_5(s, p, Z, lWymus); }};
+    w.lEDeklaracjaGlowna = true;
+    w.StworzEDeklaracje = [](FormularzDane& fd) { return std::make_shared<EDeklaracjaPit37>(&fd); };
+    RejestrujEDeklaracjePit37();
     RejestrujFormularz(std::move(w));
 }
