@@ -229,6 +229,11 @@ void PomocnikKreatoraZestawienia::UaktualnijWiersze() {
                    [](FormularzZestawienie& oZ) { oZ.nSklada = 1; });
     }
 
+    // The group row of one person's forms in a set of spouses.
+    auto WierszOsoby = [this](int osoba) {
+        return osoba == 1 ? NowyWiersz(nullptr, "PODATNIK", "Podatnik", "", IkonaPodatnika)
+                          : NowyWiersz(nullptr, "MALZONEK", "Małżonek", "", IkonaMalzonka);
+    };
     switch (z.nSklada) {
     case 1:
         DodajPit28(1, nullptr);
@@ -245,8 +250,7 @@ void PomocnikKreatoraZestawienia::UaktualnijWiersze() {
         DodajPit28(1, nullptr);
         DodajPit3637(1, nullptr, true);
         for (int osoba = 1; osoba <= 2; ++osoba) {
-            Wiersz* g = osoba == 1 ? NowyWiersz(nullptr, "PODATNIK", "Podatnik", "", IkonaPodatnika)
-                                   : NowyWiersz(nullptr, "MALZONEK", "Małżonek", "", IkonaMalzonka);
+            Wiersz* g = WierszOsoby(osoba);
             DodajPit38(osoba, g);
             DodajPit39(osoba, g);
             DodajDsf1(osoba, g);
@@ -257,8 +261,7 @@ void PomocnikKreatoraZestawienia::UaktualnijWiersze() {
     }
     case 3:
         for (int osoba = 1; osoba <= 2; ++osoba) {
-            Wiersz* g = osoba == 1 ? NowyWiersz(nullptr, "PODATNIK", "Podatnik", "", IkonaPodatnika)
-                                   : NowyWiersz(nullptr, "MALZONEK", "Małżonek", "", IkonaMalzonka);
+            Wiersz* g = WierszOsoby(osoba);
             DodajPit28(osoba, g);
             DodajPit3637(osoba, g, false);
             DodajPit36L(osoba, g);
