@@ -3,6 +3,7 @@
 #include "app/GlowneOkno.h"
 #include "app/globalne/Uslugi.h"
 #include "edeclaration/EDeklaracja.h"
+#include "efiling/Rejestracja.h"
 #include "forms/input/Wejscie.h"
 #include "forms/page/FormularzWydruk.h"
 #include "forms/page/GlobalneStron.h"
@@ -115,4 +116,5 @@ void ZarejestrujModulyProgramu() {
         if (Okno* o = OknoGlowne()) SETAPPFOCUS(*o);
     });
     ZarejestrujKreatorySkladu();
+    ZarejestrujEDeklaracjeWysylke();
 }
