@@ -269,9 +269,8 @@ void FormularzZestawienie::Odlacz(FormularzDane* oFD, std::optional<int> nKto, c
 }
 
 FormularzZestawienie& FormularzZestawienie::UsunNiemozliweFormularze() {
-    if (nSklada == 2) {
-        OdlaczFormularz(1, "PIT36L");
-        OdlaczFormularz(2, "PIT36L");
-    }
+    // Since 2021 a joint set may hold either spouse's own PIT-36L: joint filing is barred only by
+    // linear-tax income actually earned, which the attach list's hint tells the user. Dropping it
+    // here would lose a filled PIT-36L on the next reading of the set.
     return *this;
 }

@@ -94,6 +94,31 @@ public:
         return g;
     }
 
+    // The attachments of person k's PIT-36L and PIT-28, in the order the tree shows them.
+    std::vector<Wezel> DzieciPit36L(int k, bool lOsobno) const {
+        const FormularzZestawienie& z = z_;
+        const int d = k - 1;
+        std::vector<Wezel> dzieci;
+        if (z.nPit36LPitB[k] > 0) dzieci.push_back(Zalacznik("PITB", d, 1));
+        if (z.nPit36LPitO[k] > 0) dzieci.push_back(PitO(d, 4, lOsobno));
+        if (z.nPit36LPitBR[k] > 0) dzieci.push_back(Zalacznik("PITBR", d, 1));
+        if (z.lPit36LPitIP[k]) dzieci.push_back(PitIP(d, 1, lOsobno));
+        if (z.nPit36LPitMIT[k] > 0) dzieci.push_back(Zalacznik("PITMIT", d, 1));
+        if (z.nPit36LPitDS[k] > 0) dzieci.push_back(Zalacznik("PITDS", d, 1));
+        if (z.lPit36LPitZ[k]) dzieci.push_back(PitZ(d, 1));
+        if (z.lPit36LOrdZU[k]) dzieci.push_back(OrdZU(d, "PIT36L"));
+        return dzieci;
+    }
+    std::vector<Wezel> DzieciPit28(int k, bool lOsobno) const {
+        const FormularzZestawienie& z = z_;
+        const int d = k - 1;
+        std::vector<Wezel> dzieci;
+        if (z.nPit28Pit28B[k] > 0) dzieci.push_back(Pit28B(d));
+        if (z.nPit28PitO[k] > 0) dzieci.push_back(PitO(d, 3, lOsobno));
+        if (z.lPit28OrdZU[k]) dzieci.push_back(OrdZU(d, "PIT28", lOsobno ? 5 : 4));
+        return dzieci;
+    }
+
     int IleZG(int k) const { return static_cast<int>(z_.WybierzWszystkie(k, std::string("PITZG")).size()); }
 
     void Wspolnie(Wezel& root) const;
@@ -189,49 +214,32 @@ void Budowa::Wspolnie(Wezel& root) const {
         }
         ADDCHILD(root, std::move(g));
     }
-    // A joint set never shows PIT-36L.
-    if (!razem && z.lPit36L[1]) {
-        std::vector<Wezel> dzieci;
-        if (z.nPit36LPitB[1] > 0) dzieci.push_back(Zalacznik("PITB", 0, 1));
-        if (z.nPit36LPitO[1] > 0) dzieci.push_back(PitO(0, 4, false));
-        if (z.nPit36LPitBR[1] > 0) dzieci.push_back(Zalacznik("PITBR", 0, 1));
-        if (z.lPit36LPitIP[1]) dzieci.push_back(PitIP(0, 1, false));
-        if (z.nPit36LPitMIT[1] > 0) dzieci.push_back(Zalacznik("PITMIT", 0, 1));
-        if (z.nPit36LPitDS[1] > 0) dzieci.push_back(Zalacznik("PITDS", 0, 1));
-        if (z.lPit36LPitZ[1]) dzieci.push_back(PitZ(0, 1));
-        if (z.lPit36LOrdZU[1]) dzieci.push_back(OrdZU(0, "PIT36L"));
-        ADDCHILD(root, GrupaLubLisc(Zwrot("PIT36L", 0), std::move(dzieci)));
-    }
-    // PIT-28 is each spouse's own: in a joint set the spouse's gets its leaves under a group, as
-    // PIT-38 has, since the set creates, prints and files it.
-    auto pit28 = [&](int k) {
-        const int d = k - 1;
-        std::vector<Wezel> dzieci;
-        if (z.nPit28Pit28B[k] > 0) dzieci.push_back(Pit28B(d));
-        if (z.nPit28PitO[k] > 0) dzieci.push_back(PitO(d, 3, false));
-        if (z.lPit28OrdZU[k]) dzieci.push_back(OrdZU(d, "PIT28", 4));
-        return dzieci;
-    };
-    if (!razem || !z.lPit28[2]) {
-        if (z.lPit28[1]) ADDCHILD(root, GrupaLubLisc(Zwrot("PIT28", 0), pit28(1)));
-    } else {
-        Wezel g = Grupa("Pit-28");
-        const bool zZalacznikami = (z.lPit28[1] && !pit28(1).empty()) || !pit28(2).empty();
+    // PIT-36L and PIT-28 are each spouse's own. The taxpayer's alone reads as in a one-person set;
+    // with the spouse's, a group of both, each person a group of its own when attachments follow,
+    // as PIT-38 has, since the set creates, prints and files them.
+    auto wlasny = [&](const char* kod, const ParaOsob<bool>& jest, auto dzieciOsoby) {
+        if (!razem || !jest[2]) {
+            if (jest[1]) ADDCHILD(root, GrupaLubLisc(Zwrot(kod, 0), dzieciOsoby(1)));
+            return;
+        }
+        Wezel g = Grupa(*Zwrot(kod, 0).caption);
+        const bool zZalacznikami = (jest[1] && !dzieciOsoby(1).empty()) || !dzieciOsoby(2).empty();
         for (int k = 1; k <= 2; ++k) {
-            if (!z.lPit28[k]) continue;
+            if (!jest[k]) continue;
             const int d = k - 1;
-            std::vector<Wezel> dzieci = pit28(k);
             if (!zZalacznikami) {
-                ADDCHILD(g, Osoba(Zwrot("PIT28", d), d));
+                ADDCHILD(g, Osoba(Zwrot(kod, d), d));
                 continue;
             }
             Wezel osoba = Grupa(d == 0 ? "Podatnik" : "Małżonek");
-            ADDCHILD(osoba, Zwrot("PIT28", d, d == 0 ? 6 : 7));
-            for (auto& w : dzieci) ADDCHILD(osoba, std::move(w));
+            ADDCHILD(osoba, Zwrot(kod, d, d == 0 ? 6 : 7));
+            for (auto& w : dzieciOsoby(k)) ADDCHILD(osoba, std::move(w));
             ADDCHILD(g, std::move(osoba));
         }
         ADDCHILD(root, std::move(g));
-    }
+    };
+    wlasny("PIT36L", z.lPit36L, [&](int k) { return DzieciPit36L(k, false); });
+    wlasny("PIT28", z.lPit28, [&](int k) { return DzieciPit28(k, false); });
     if (z.lPitD) {
         ADDCHILD(root, PitD(false));
         if (z.lPit2K) ADDCHILD(root, Pit2K(false));
@@ -285,25 +293,8 @@ void Budowa::Osobno(Wezel& root) const {
             if ((*flagi.second)[k]) dzieci.push_back(OrdZU(d, kod));
             ADDCHILD(osoba, GrupaLubLisc(Zwrot(kod, d), std::move(dzieci)));
         }
-        if (z.lPit36L[k]) {
-            std::vector<Wezel> dzieci;
-            if (z.nPit36LPitB[k] > 0) dzieci.push_back(Zalacznik("PITB", d, 1));
-            if (z.nPit36LPitO[k] > 0) dzieci.push_back(PitO(d, 4, true));
-            if (z.nPit36LPitBR[k] > 0) dzieci.push_back(Zalacznik("PITBR", d, 1));
-            if (z.lPit36LPitIP[k]) dzieci.push_back(PitIP(d, 1, true));
-            if (z.nPit36LPitMIT[k] > 0) dzieci.push_back(Zalacznik("PITMIT", d, 1));
-            if (z.nPit36LPitDS[k] > 0) dzieci.push_back(Zalacznik("PITDS", d, 1));
-            if (z.lPit36LPitZ[k]) dzieci.push_back(PitZ(d, 1));
-            if (z.lPit36LOrdZU[k]) dzieci.push_back(OrdZU(d, "PIT36L"));
-            ADDCHILD(osoba, GrupaLubLisc(Zwrot("PIT36L", d), std::move(dzieci)));
-        }
-        if (z.lPit28[k]) {
-            std::vector<Wezel> dzieci;
-            if (z.nPit28Pit28B[k] > 0) dzieci.push_back(Pit28B(d));
-            if (z.nPit28PitO[k] > 0) dzieci.push_back(PitO(d, 3, true));
-            if (z.lPit28OrdZU[k]) dzieci.push_back(OrdZU(d, "PIT28"));
-            ADDCHILD(osoba, GrupaLubLisc(Zwrot("PIT28", d), std::move(dzieci)));
-        }
+        if (z.lPit36L[k]) ADDCHILD(osoba, GrupaLubLisc(Zwrot("PIT36L", d), DzieciPit36L(k, true)));
+        if (z.lPit28[k]) ADDCHILD(osoba, GrupaLubLisc(Zwrot("PIT28", d), DzieciPit28(k, true)));
         if (z.lPitD && z.nPitDKogo == k) {
             ADDCHILD(osoba, PitD(true));
             if (z.lPit2K) ADDCHILD(osoba, Pit2K(true));

@@ -273,18 +273,21 @@ TEST(Odlaczanie, PytanieOZalacznikiZDanymi) {
     EXPECT_EQ(z.aFormularzDane.size(), 3u) << "asking removes nothing";
 }
 
-TEST(Odlaczanie, WspolnyZestawTraciPit36L) {
+// Either spouse of a joint set may file an own PIT-36L: reading the set again must not drop it.
+TEST(Odlaczanie, WspolnyZestawZachowujePit36L) {
     FormularzeTestowe formularze;
     for (int sklada : {1, 2, 3}) {
         FormularzZestawienie z;
         z.nSklada = sklada;
         z.lPit36L = {true, true};
         z.StworzFormularze();
+        z.ZnajdzFormularz(1, "PIT36L")->T(2, "x");
+        const size_t ile = z.aFormularzDane.size();
         z.UsunNiemozliweFormularze();
-        const bool zostaja = sklada != 2;
-        EXPECT_EQ(z.lPit36L[1], zostaja);
-        EXPECT_EQ(z.lPit36L[2], zostaja) << "one person's set ignores the spouse's flag";
-        EXPECT_EQ(z.ZnajdzFormularz(2, "PIT36L") != nullptr, sklada == 3);
+        EXPECT_TRUE(z.lPit36L[1] && z.lPit36L[2]) << sklada;
+        EXPECT_EQ(z.aFormularzDane.size(), ile) << sklada;
+        EXPECT_TRUE(FormularzZestawienie::MaDane(*z.ZnajdzFormularz(1, "PIT36L"))) << sklada;
+        EXPECT_EQ(z.ZnajdzFormularz(2, "PIT36L") != nullptr, sklada != 1) << "one person's set ignores the spouse's flag";
     }
 }
 

@@ -156,14 +156,21 @@ TEST_F(MenuZestawu, WezlyDlaSposobowRozliczenia) {
          {"Pit-38 3", "  Podatnik 3", "    Pit-38 6 PIT380", "  Małżonek 3", "    Pit-38 7 PIT381", "    Ord-ZU 5 ORDZU1_38"}},
         {"jointly: the spouse's PIT/IP only", 2, [](auto& z) { z.lPit36[1] = z.lPit36PitIP[2] = true; },
          {"Pit-36 3", "  Pit-36 4 PIT360", "  Pit/IP 3", "    Małżonek 7 PITIP100"}},
-        {"jointly: no PIT-36L, no spouse's PIT-37; PIT/D, PIT/M", 2,
+        {"jointly: each spouse's PIT-36L, no spouse's PIT-37; PIT/D, PIT/M", 2,
          [](auto& z) {
              z.lPit37 = {true, true};
              z.lPit36L = {true, true};
              z.lPitD = z.lPit2K = true;
              z.lPitM[2] = true;
          },
-         {"Pit-37 4 PIT370", "Pit/D 4 PITD0", "Pit-2K 4 PIT2K0", "Pit/M 3", "  Małżonek 7 PITM1"}},
+         {"Pit-37 4 PIT370", "Pit-36L 3", "  Podatnik 6 PIT36L0", "  Małżonek 7 PIT36L1", "Pit/D 4 PITD0",
+          "Pit-2K 4 PIT2K0", "Pit/M 3", "  Małżonek 7 PITM1"}},
+        {"jointly: the taxpayer's PIT-36L alone", 2,
+         [](auto& z) { z.lPit36L[1] = true; }, {"Pit-36L 4 PIT36L0"}},
+        {"jointly: the spouse's PIT-36L with its PIT/B", 2,
+         [](auto& z) { z.lPit36L = {true, true}, z.nPit36LPitB[2] = 1; },
+         {"Pit-36L 3", "  Podatnik 3", "    Pit-36L 6 PIT36L0", "  Małżonek 3", "    Pit-36L 7 PIT36L1",
+          "    Pit/B 5 PITB110"}},
         {"jointly: the spouse's PIT-28 under a Pit-28 group", 2,
          [](auto& z) { z.lPit28 = {true, true}, z.nPit28Pit28B[2] = 1; },
          {"Pit-28 3", "  Podatnik 3", "    Pit-28 6 PIT280", "  Małżonek 3", "    Pit-28 7 PIT281",

@@ -105,16 +105,16 @@ std::vector<FormularzDoDodania> DolaczFormularz::FormularzeDoDodania(const Formu
             if (warunek(p)) dodaj(std::string(baza) + osoba(p, o) + doRodzica, wzor, p, hint);
     };
 
-    const Osoby wszyscy = Dla(s, T, TS, TS);
-    grupa(wszyscy, "Deklaracja PIT-28", "PIT28#", [&](int p) { return !z.lPit28[p]; }, hintWspolnie);
-    grupa(wszyscy, "Deklaracja PIT-28/B", "PIT28B#",
+    auto zwrot = [&](const char* kod) { return sklad::OsobyZwrotu(kod, s) == 2 ? TS : T; };
+    grupa(zwrot("PIT28"), "Deklaracja PIT-28", "PIT28#", [&](int p) { return !z.lPit28[p]; }, hintWspolnie);
+    grupa(zwrot("PIT28"), "Deklaracja PIT-28/B", "PIT28B#",
           [&](int p) { return z.lPit28[p] && z.nPit28Pit28B[p] == 0 && !z.lWychowujeSamotnieDzieci; });
-    grupa(Dla(s, T, T, TS), "Deklaracja PIT-36", "PIT36#", [&](int p) { return !z.lPit36[p] && !z.lPit37[p]; });
-    grupa(wszyscy, "Deklaracja PIT-36L", "PIT36L#", [&](int p) { return !z.lPit36L[p]; }, hintWspolnie);
-    grupa(Dla(s, T, T, TS), "Deklaracja PIT-37", "PIT37#", [&](int p) { return !z.lPit36[p] && !z.lPit37[p]; });
-    grupa(wszyscy, "Deklaracja PIT-38", "PIT38#", [&](int p) { return !z.lPit38[p]; });
-    grupa(wszyscy, "Deklaracja PIT-39", "PIT39#", [&](int p) { return !z.lPit39[p]; });
-    grupa(wszyscy, "Deklaracja DSF-1", "DSF1#", [&](int p) { return !z.lDsf1[p]; });
+    grupa(zwrot("PIT36"), "Deklaracja PIT-36", "PIT36#", [&](int p) { return !z.lPit36[p] && !z.lPit37[p]; });
+    grupa(zwrot("PIT36L"), "Deklaracja PIT-36L", "PIT36L#", [&](int p) { return !z.lPit36L[p]; }, hintWspolnie);
+    grupa(zwrot("PIT37"), "Deklaracja PIT-37", "PIT37#", [&](int p) { return !z.lPit36[p] && !z.lPit37[p]; });
+    grupa(zwrot("PIT38"), "Deklaracja PIT-38", "PIT38#", [&](int p) { return !z.lPit38[p]; });
+    grupa(zwrot("PIT39"), "Deklaracja PIT-39", "PIT39#", [&](int p) { return !z.lPit39[p]; });
+    grupa(zwrot("DSF1"), "Deklaracja DSF-1", "DSF1#", [&](int p) { return !z.lDsf1[p]; });
 
     if (!z.lPitD) {
         const Osoby o = Dla(s, T, T, TS);

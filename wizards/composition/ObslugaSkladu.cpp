@@ -36,4 +36,18 @@ void Odswiez(const std::string& cKod) {
     if (w && w->Uzupelnij && JestFormularz) w->Uzupelnij();
 }
 
+const char* const KolejnoscZwrotow[7] = {"PIT28", "PIT36", "PIT36L", "PIT37", "PIT38", "PIT39", "DSF1"};
+
+int OsobyZwrotu(const std::string& cKod, int nSklada) {
+    bool zwrot = false;
+    for (const char* k : KolejnoscZwrotow) zwrot = zwrot || cKod == k;
+    if (!zwrot || nSklada < 1 || nSklada > 3) return 0;
+    if (nSklada == 1) return 1;
+    // A joint set's PIT-36 or PIT-37 is the spouses' one return; since 2021 either spouse may
+    // also file an own PIT-28 or PIT-36L beside it, joint filing being barred only by the income
+    // actually taxed that way.
+    if (nSklada == 2 && (cKod == "PIT36" || cKod == "PIT37")) return 1;
+    return 2;
+}
+
 } // namespace sklad

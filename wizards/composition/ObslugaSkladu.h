@@ -18,4 +18,11 @@ bool Otworz(const std::string& cKod, const std::string& cFunkcja, std::optional<
             std::optional<int> nArgument = std::nullopt, int nKopia = 1);
 // UZUPELNIJ<kod>: recomputes and redraws the open return.
 void Odswiez(const std::string& cKod);
+
+// Who may file the return cKod in a set filed in way nSklada: 1 the taxpayer alone (every return
+// of a one-person set; the joint PIT-36 and PIT-37 of spouses filing jointly), 2 either spouse,
+// 0 a code that is no return. The attach list and the composition tree read this one table.
+int OsobyZwrotu(const std::string& cKod, int nSklada);
+// The returns in the order both show them.
+extern const char* const KolejnoscZwrotow[7];
 } // namespace sklad

@@ -203,9 +203,7 @@ std::optional<bool> OdlaczFormularz::init() {
         }
         if (!zwrot) {
             kto = 0;
-            std::vector<const char*> lista = {"PIT36", "PIT37", "PIT36L", "PIT28"};
-            if (z->nSklada == 2) lista.erase(lista.begin() + 2);
-            zwrot = Pierwsze(*z, lista, 1);
+            zwrot = Pierwsze(*z, {"PIT36", "PIT37", "PIT36L", "PIT28"}, 1);
         }
         otworzIOdlacz(zwrot, kto, true);
     } else if (kod == "DSF1") {

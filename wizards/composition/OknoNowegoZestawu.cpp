@@ -192,9 +192,6 @@ bool OknoNowegoZestawu::BrakZeznania(const FormularzZestawienie& z) {
 void OknoNowegoZestawu::koniec() {
     FormularzZestawienie& z = *Zestaw();
     z.UsunNiemozliweFormularze();
-    // The forms are not made yet, so detaching finds no PIT-36L to take its flag with it: a joint
-    // set would otherwise still make the PIT-36L chosen before the way of filing changed.
-    if (z.nSklada == 2) z.lPit36L = {false, false};
     if (z.nSklada != 1) z.lWychowujeSamotnieDzieci = false;
     if (!BrakZeznania(z)) {
         stworzFormularze();

@@ -1,6 +1,7 @@
 #include "wizards/composition/PomocnikKreatoraZestawienia.h"
 
 #include "set/FormularzZestawienie.h"
+#include "wizards/composition/ObslugaSkladu.h"
 
 namespace {
 // Pictures of the tree's own set.
@@ -234,46 +235,27 @@ void PomocnikKreatoraZestawienia::UaktualnijWiersze() {
         return osoba == 1 ? NowyWiersz(nullptr, "PODATNIK", "Podatnik", "", IkonaPodatnika)
                           : NowyWiersz(nullptr, "MALZONEK", "Małżonek", "", IkonaMalzonka);
     };
-    switch (z.nSklada) {
-    case 1:
-        DodajPit28(1, nullptr);
-        DodajPit3637(1, nullptr, false);
-        DodajPit36L(1, nullptr);
-        DodajPit38(1, nullptr);
-        DodajPit39(1, nullptr);
-        DodajDsf1(1, nullptr);
-        DodajPitD(nullptr);
-        DodajPitZG(1, nullptr);
-        break;
-    case 2: {
-        // One joint PIT-36 or PIT-37 of the taxpayer; PIT-36L cannot be filed jointly.
-        DodajPit28(1, nullptr);
-        DodajPit3637(1, nullptr, true);
-        for (int osoba = 1; osoba <= 2; ++osoba) {
-            Wiersz* g = WierszOsoby(osoba);
-            DodajPit38(osoba, g);
-            DodajPit39(osoba, g);
-            DodajDsf1(osoba, g);
-            DodajPitZG(osoba, g);
+    // The rows of one person's returns, by the table the attach list reads; in a joint set the
+    // spouses' one PIT-36 or PIT-37 stands above both persons' groups.
+    const int s = z.nSklada;
+    if (s < 1 || s > 3) return;
+    if (s == 2) DodajPit3637(1, nullptr, true);
+    for (int osoba = 1; osoba <= (s == 1 ? 1 : 2); ++osoba) {
+        Wiersz* g = s == 1 ? nullptr : WierszOsoby(osoba);
+        for (const char* kod : sklad::KolejnoscZwrotow) {
+            if (sklad::OsobyZwrotu(kod, s) < osoba || (s == 2 && sklad::OsobyZwrotu(kod, s) == 1)) continue;
+            const std::string k = kod;
+            if (k == "PIT28") DodajPit28(osoba, g);
+            else if (k == "PIT36") DodajPit3637(osoba, g, false);
+            else if (k == "PIT36L") DodajPit36L(osoba, g);
+            else if (k == "PIT38") DodajPit38(osoba, g);
+            else if (k == "PIT39") DodajPit39(osoba, g);
+            else if (k == "DSF1") DodajDsf1(osoba, g);
         }
-        DodajPitD(nullptr);
-        break;
+        if (s == 1) DodajPitD(nullptr);
+        DodajPitZG(osoba, g);
     }
-    case 3:
-        for (int osoba = 1; osoba <= 2; ++osoba) {
-            Wiersz* g = WierszOsoby(osoba);
-            DodajPit28(osoba, g);
-            DodajPit3637(osoba, g, false);
-            DodajPit36L(osoba, g);
-            DodajPit38(osoba, g);
-            DodajPit39(osoba, g);
-            DodajDsf1(osoba, g);
-            DodajPitZG(osoba, g);
-        }
-        DodajPitD(nullptr);
-        break;
-    default: break;
-    }
+    if (s != 1) DodajPitD(nullptr);
 }
 
 void PomocnikKreatoraZestawienia::DodajPit28(int n, Wiersz* r) {

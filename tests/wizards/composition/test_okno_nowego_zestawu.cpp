@@ -136,9 +136,12 @@ TEST(OknoNowegoZestawu, KazdaDrogaDoZestawu) {
          {Tak(), Nie(), Wybierz({"SKLADA"}), Wybierz({"SKLADA"}), Wybierz({"PODATNIK", "PIT36"}),
           Wybierz({"PODATNIK", "PIT36"}), Wybierz({"MALZONEK", "PIT39"}), Spacja({"PODATNIK", "DSF1"}), Dalej()},
          {P, S, F, "zamknięte"}, 3, 1, false, {"DSF1 1", "PIT39 2"}},
+        {"PIT-36L jednej osoby, potem wspólnie w drzewie: własny PIT-36L podatnika zostaje",
+         {Tak(), Nie(), Wybierz({"PIT36L"}), Wybierz({"SKLADA"}), Dalej()}, {P, S, F, "zamknięte"}, 2, 1, false,
+         {"PIT36L 1"}},
         // Back to the tree writes the answers into the set again: one person, as answered.
-        {"PIT-36L jednej osoby, potem wspólnie w drzewie: bez zeznania, strona Koniec i powrót",
-         {Tak(), Nie(), Wybierz({"PIT36L"}), Wybierz({"SKLADA"}), Dalej(), Wstecz(), Wybierz({"PIT37"}), Dalej()},
+        {"wspólnie w drzewie bez zeznania: strona Koniec i powrót",
+         {Tak(), Nie(), Wybierz({"SKLADA"}), Dalej(), Wstecz(), Wybierz({"PIT37"}), Dalej()},
          {P, S, F, "Koniec", F, "zamknięte"}, 1, 1, false, {"PIT37 1"}},
     };
     for (const auto& c : przypadki) {
