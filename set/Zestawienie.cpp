@@ -33,6 +33,7 @@ FormularzZestawienie& FormularzZestawienie::Wyczysc() {
                            &cInfoImportowania})
         t->clear();
     lWczytanyZStarszychLat = false;
+    nPotwierdzonyWspolnikTX_ = 0;
     lTrybEksperta = false;
     lDodatkoweSumatory = false;
     nSklada = 1;

@@ -37,6 +37,11 @@ void RejestrujStanZestawu() {
                     stan([](const FormularzZestawienie& z) { return z.lDodatkoweSumatory; }));
     RejestrujUsluge(NazwyUslug::ZestawJestNumerReferencyjny,
                     stan([](const FormularzZestawienie& z) { return z.JestNumerReferencyjny(); }));
+    RejestrujUsluge(NazwyUslug::ZestawCzySaUPO, stan([](const FormularzZestawienie& z) { return z.CzySaUPO(); }));
+    RejestrujUsluge(NazwyUslug::ZestawDrukujWszystkieFormularze, [](const Tablica& a) {
+        if (FormularzZestawienie* z = AktywneZestawienie()) z->DrukujWszystkieFormularze(Logiczna(a, 0));
+        return Wartosc();
+    });
 }
 } // namespace
 
