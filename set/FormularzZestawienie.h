@@ -91,6 +91,9 @@ public:
     std::string cTXUID, cTXKodInformacji, cTXOpis, cTXInformacjaSzczegolowa, cTXKatalogDanych;
     std::string cTXWspolnikImie, cTXWspolnikNazwisko, cTXWspolnikNIP, cTXWspolnikPESEL;
     std::string cInfoImportowania;       // the outcome of the last Importuj, for the user
+    // Not stored: the data folder that the location of the linked copy read names ("" when it
+    // lies in no "<year>/Fiskano" folder).
+    std::string cTXKatalogZPolozenia;
     bool lWczytanyZStarszychLat = false; // read from an earlier year or format generation
     ParaOsob<WierszDanychOsobowych> aDaneOsobowe;
     int nOpcjaWspolnegoRozliczania = 1;  // with nSklada 2: 1 on the spouses' request, 2 widow(er)
@@ -232,8 +235,9 @@ public:
     FormularzZestawienie& ObliczOdliczeniaDzieci(std::vector<WierszDzieci>& aWiersze, WynikiUlgiNaDzieci* aWyniki);
 
     // --- the set record ---
-    // The record as one byte string.
-    std::string Eksportuj() const;
+    // The record as one byte string; for a linked copy without the e-declarations' authorization
+    // data.
+    std::string Eksportuj(bool lBezDanychAutoryzujacych = false) const;
     // Reads a record into this freshly cleared set; false when it was refused. Either way
     // cInfoImportowania holds the text for the user and lWczytanyZStarszychLat is set.
     bool Importuj(const Wartosc& dane, const std::string& cPlik);
@@ -266,6 +270,9 @@ struct SerializatorEDeklaracji {
     std::function<std::string(const InterfejsEDeklaracji&)> Zapisz; // the XML text, without its form link
     // The object again; nullptr when the text does not give one.
     std::function<std::shared_ptr<InterfejsEDeklaracji>(const std::string&)> Odczytaj;
+    // The same text for a linked copy: without the authorization data of a signature (Zapisz
+    // serves when this is not filled in).
+    std::function<std::string(const InterfejsEDeklaracji&)> ZapiszBezDanychAutoryzujacych;
     // Puts the sending reference number and status back into the e-declaration's form.
     std::function<void(InterfejsEDeklaracji&)> UzupelnijNumerReferencyjny;
 };

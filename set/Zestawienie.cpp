@@ -30,7 +30,7 @@ FormularzZestawienie& FormularzZestawienie::Wyczysc() {
     cRok = "2024";
     for (std::string* t : {&cTXUID, &cTXKodInformacji, &cTXOpis, &cTXInformacjaSzczegolowa, &cTXKatalogDanych,
                            &cTXWspolnikImie, &cTXWspolnikNazwisko, &cTXWspolnikNIP, &cTXWspolnikPESEL,
-                           &cInfoImportowania})
+                           &cInfoImportowania, &cTXKatalogZPolozenia})
         t->clear();
     lWczytanyZStarszychLat = false;
     nPotwierdzonyWspolnikTX_ = 0;

@@ -70,9 +70,16 @@ inline constexpr const char* SerializatorDataUtworzenia = "Serializator:Dane:dat
 // opens the first form; with lTX true it configures the open linked set instead.
 inline constexpr const char* OknoNowegoZestawu = "OknoNowegoZestawu";
 // The link to Tobrix: ZainicjujZintegrowanyZTX and AutomatycznieWypelnijDlaTX, each with the six
-// texts of StworzTX -> logical.
+// texts of StworzTX -> logical. ZapiszTX([cKod], [cSzczegoly]) -> logical writes the linked copies
+// (defaults "000", "Wersja robocza"); NadajKolejnyTXUID() gives a corrected set its next identifier.
 inline constexpr const char* ZestawZainicjujZintegrowanyZTX = "oAktywneZestawienie:ZainicjujZintegrowanyZTX";
 inline constexpr const char* ZestawAutomatycznieWypelnijDlaTX = "oAktywneZestawienie:AutomatycznieWypelnijDlaTX";
+inline constexpr const char* ZestawNadajKolejnyTXUID = "oAktywneZestawienie:NadajKolejnyTXUID";
+// The correction drops the filing: UsunNumeryReferencyjne() empties every e-declaration's reference
+// number on its form; UsunEDeklaracje([cNazwaID]) removes the entries of that identifier, or
+// every entry when none is given.
+inline constexpr const char* ZestawUsunNumeryReferencyjne = "oAktywneZestawienie:UsunNumeryReferencyjne";
+inline constexpr const char* ZestawUsunEDeklaracje = "oAktywneZestawienie:UsunEDeklaracje";
 // The import from Tobrix that a linked set uses (filled by the import): przygotujDlaKatalogu(cKatalog);
 // wczytajDaneFirmy() -> logical; importujRyczaltWg(nKto, cKatalog, nRekord, lRyczaltN) and
 // importujKPIRWg(nKto, cKatalog, nRekord, 0 PIT-36 or 1 PIT-36L) -> nil or an error text.
