@@ -1,8 +1,6 @@
 // The program itself: started offscreen with "-d" it traces its start-up; "-pdf" never shows a
 // window and ends with an exit code.
 
-#include "app/Moduly.h"
-#include "forms/data/FormularzDane.h"
 #include "platform/runtime/Pliki.h"
 #include "platform/testing/DialogiTestowe.h"
 #include "platform/testing/PlikiTestowe.h"
@@ -106,7 +104,8 @@ TEST(Program, TrybPDFBezZestawuKonczySieBledem) {
 // A saved set of PIT-37 with a PIT/O printed whole from the command line: the PDF beside the set,
 // the returns' pages before their attachment's, no question asked, and the set file as it was.
 TEST(Program, TrybPDFDrukujeCalyZestawObokPliku) {
-    ZarejestrujFormularzeProgramu();
+    // The forms are not registered in this test program: the set is written with the identities
+    // of its forms, and the program fills them in when it reads the file.
     const std::string dane = KatalogTymczasowyTestu();
     const std::string zestaw = dane + "/Nowak 2024.pit";
     {
