@@ -1,8 +1,13 @@
 // The program itself: started offscreen with "-d" it traces its start-up; "-pdf" never shows a
 // window and ends with an exit code.
 
+#include "app/Moduly.h"
+#include "forms/data/FormularzDane.h"
 #include "platform/runtime/Pliki.h"
 #include "platform/testing/DialogiTestowe.h"
+#include "platform/testing/PlikiTestowe.h"
+#include "set/FormularzZestawienie.h"
+#include "setfile/Serializator.h"
 
 #include <chrono>
 #include <csignal>
@@ -96,4 +101,52 @@ TEST(Program, TrybPDFBezZestawuKonczySieBledem) {
     EXPECT_NE(bledy->find("zestaw roczny.pdf"), std::string::npos) << *bledy;
     EXPECT_EQ(CzytajPlik(zestaw), "zestaw");
     EXPECT_FALSE(PlikIstnieje(dane + "/zestaw roczny.pdf"));
+}
+
+// A saved set of a corrected PIT-37 with its ORD-ZU printed whole from the command line: the PDF
+// beside the set, the return's pages before its attachment's, no question asked, and the set file
+// as it was.
+TEST(Program, TrybPDFDrukujeCalyZestawObokPliku) {
+    const std::string dane = KatalogTymczasowyTestu();
+    const std::string zestaw = dane + "/Nowak 2024.pit";
+    // The set is written by a child that registers the program's forms, so that this test
+    // program's other tests keep their own.
+    pid_t pid = fork();
+    if (pid == 0) {
+        ZarejestrujFormularzeProgramu();
+        auto z = std::make_unique<FormularzZestawienie>();
+        z->lPit37[1] = true;
+        z->lPit37OrdZU[1] = true;
+        z->aDaneOsobowe[1][1] = "1234563218";
+        z->aDaneOsobowe[1][3] = "Nowakowska";
+        z->aDaneOsobowe[1][4] = "Zofia";
+        bool ok = z->StworzFormularze();
+        // The correction box of position 7: a corrected return keeps its ORD-ZU.
+        if (FormularzDane* f = z->ZnajdzFormularz(1, std::string("PIT37"))) f->TSub(7, 2, "1");
+        else ok = false;
+        UstawAktywneZestawienie(std::move(z));
+        Serializator s;
+        ok = ok && s.serializuj(zestaw, true);
+        _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the set could not be written";
+    const std::optional<std::string> przed = CzytajPlik(zestaw);
+    Wynik w = Uruchom({"-pdf", zestaw}, dane, dane + "/bledy.txt", 0);
+    ASSERT_TRUE(w.zakonczyl) << "tryb PDF nie może czekać";
+    const std::string bledy = CzytajPlik(dane + "/bledy.txt").value_or("");
+    EXPECT_EQ(w.kod, 0) << bledy;
+    EXPECT_EQ(bledy.find("Pytanie"), std::string::npos) << bledy;
+    EXPECT_EQ(CzytajPlik(zestaw), przed) << "the set is left untouched";
+    const std::string pdf = dane + "/Nowak 2024.pdf";
+    ASSERT_TRUE(PlikIstnieje(pdf)) << bledy;
+    if (!JestPdftotext()) GTEST_SKIP() << "pdftotext is not installed";
+    const std::string tekst = TekstPlikuPdf(pdf);
+    std::vector<std::string> strony;
+    for (size_t p = 0, k; (k = tekst.find('\f', p)) != std::string::npos; p = k + 1) strony.push_back(tekst.substr(p, k - p));
+    ASSERT_EQ(strony.size(), 6u) << "PIT-37 has five pages, its ORD-ZU one";
+    EXPECT_NE(strony[0].find("PIT-37"), std::string::npos);
+    EXPECT_NE(strony[5].find("ORD-ZU"), std::string::npos) << strony[5];
+    EXPECT_NE(tekst.find("Nowakowska"), std::string::npos) << "the set's own data on the return";
 }
