@@ -11,6 +11,7 @@
 #include "platform/runtime/Tekst.h"
 #include "platform/shared/Dialogi.h"
 #include "platform/shared/Funkcje.h"
+#include "platform/system/MagazynUstawien.h"
 #include "platform/xml/Schematy.h"
 
 #include <algorithm>
@@ -466,4 +467,8 @@ bool EDeklaracja::SprawdzSchemat(bool lCicho, std::string* cKomunikat, std::vect
         else NIEPOWODZENIE(tekst);
     }
     return wynik;
+}
+
+std::string SerwerSchematow() {
+    return MagazynUstawien(PlikOpcji()).Czytaj("EDeklaracje", "SerwerSchematow", "http://crd.gov.pl");
 }

@@ -207,5 +207,9 @@ std::shared_ptr<EDeklaracja> OdczytajEDeklaracje(const std::string& cTekst, std:
 // Hands both to the set record's "E-Deklaracje" block.
 void PodlaczEDeklaracjeDoZestawu();
 
+// The scheme and host in front of every namespace path of a form's document (setting
+// [EDeklaracje] SerwerSchematow, the tax administration's schema address by default).
+std::string SerwerSchematow();
+
 // The remarks shown on purpose texts.
 inline constexpr const char* TEKST_BRAK_UWAG = "Do tej e-deklaracji nie ma żadnych uwag";

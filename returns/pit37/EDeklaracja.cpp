@@ -37,9 +37,7 @@ std::string Wielkie(std::string s) {
 }
 } // namespace
 
-std::string SerwerSchematowPit37() {
-    return MagazynUstawien(PlikOpcji()).Czytaj("EDeklaracje", "SerwerSchematow", "http://crd.gov.pl");
-}
+std::string SerwerSchematowPit37() { return SerwerSchematow(); }
 
 // --- header ---
 
