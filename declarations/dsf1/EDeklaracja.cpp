@@ -115,12 +115,7 @@ EDeklaracjaDsf1& EDeklaracjaDsf1::WypelnijWierszeIntefejsu(EDeklaracjaWiersze& o
 void EDeklaracjaDsf1::OdswiezNumerReferencyjny(bool lUsun) {
     auto* z = dynamic_cast<FormularzZestawienie*>(oAktywneZestawienie);
     if (!z) return;
-    FormularzDane* fd = nullptr;
-    for (const auto& f : z->aFormularzDane)
-        if (f && f->PobierzNazweIDEDeklaracji() == cNazwaID) {
-            fd = f.get();
-            break;
-        }
+    FormularzDane* fd = z->ZnajdzFormularzEDeklaracji(cNazwaID);
     if (!fd) return;
     std::string cStatus;
     if (!lUsun && oWysylka && oWysylka->nGS_Status != 0) {

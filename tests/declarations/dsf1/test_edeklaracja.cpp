@@ -240,6 +240,40 @@ TEST_F(EDeklaracjaDsf1Test, NumerReferencyjnyWPoz2i3) {
     EXPECT_EQ(fd.Pole(2), "");
 }
 
+// The set's list of e-declarations holds one for each DSF-1, each of its own filer; a reference
+// number reaches only its own declaration, and a full rebuild clears it.
+TEST_F(EDeklaracjaDsf1Test, ListaZestawuMaKazdaDeklaracje) {
+    z.nSklada = 2;
+    z.Dodaj(1);
+    FormularzDane& malzonka = z.Dodaj(2);
+    malzonka.T(20, "1200000");
+    malzonka.Oblicz(20, 1);
+    z.StworzEDeklaracjeWszystkie();
+    ASSERT_EQ(z.aEDeklaracje.size(), 2u);
+    std::vector<std::string> id, nazwiska;
+    for (const auto& e : z.aEDeklaracje) {
+        auto* d = dynamic_cast<EDeklaracjaDsf1*>(e.get());
+        ASSERT_NE(d, nullptr);
+        id.push_back(d->cNazwaID);
+        XMLDOCUMENT x;
+        ASSERT_TRUE(x.loadText(d->TekstXML()));
+        nazwiska.push_back(x.selectValue("etd:Nazwisko"));
+    }
+    EXPECT_EQ(id, (std::vector<std::string>{"DSF1 1", "DSF1 2"}));
+    EXPECT_EQ(nazwiska, (std::vector<std::string>{"KOWALSKI", "KOWALSKA"}));
+
+    auto* e2 = dynamic_cast<EDeklaracjaDsf1*>(z.aEDeklaracje[1].get());
+    e2->oWysylka->cGS_RefID = "ref-malzonki";
+    e2->oWysylka->nGS_Status = 200;
+    e2->UzupelnijNumerReferencyjny();
+    EXPECT_EQ(malzonka.Pole(2), "ref-malzonki");
+    EXPECT_EQ(malzonka.Pole(3), "200");
+    EXPECT_EQ(z.ZnajdzFormularz(1, std::string(Dsf1::Kod))->Pole(2), "");
+    z.StworzEDeklaracjeWszystkie();
+    EXPECT_EQ(malzonka.Pole(2), "");
+    EXPECT_EQ(malzonka.Pole(3), "");
+}
+
 // A negative amount typed in expert mode is written as 0: left out when not obligatory.
 TEST_F(EDeklaracjaDsf1Test, UjemneKwotyJakoZero) {
     z.lTrybEksperta = true;

@@ -274,3 +274,42 @@ TEST_F(StronyDsf1, ObrazyIWydruk) {
 }
 
 } // namespace
+
+namespace {
+
+// The spouse's corrected DSF-1 of a joint set, saved in the set record and read back: its amounts,
+// its justification and its ORD-ZU come back as the spouse's, and it opens as the spouse's.
+TEST_F(StronyDsf1, KorektaMalzonkaZapisanaIOdczytana) {
+    z.nSklada = 2;
+    z.Dodaj(1);
+    FormularzDane& fd = z.Dodaj(2);
+    fd.T(20, "1200000");
+    fd.T(6, "2");
+    fd.Oblicz(6, 1);
+    ASSERT_NE(z.OrdZU(2), nullptr);
+    z.OrdZU(2)->TSub(13, 9, "Ostatnia linia uzasadnienia.");
+    z.OrdZU(2)->Oblicz(13, 9);
+    fd.Oblicz(20, 1);
+    ASSERT_EQ(fd.Pole(27), "8000.00");
+
+    FormularzZestawienie odczytany;
+    ASSERT_TRUE(odczytany.Importuj(z.Eksportuj(), ""));
+    FormularzDane* o = odczytany.ZnajdzFormularz(2, std::string(Dsf1::Kod));
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->Pole(27), "8000.00");
+    EXPECT_EQ(o->Pole(6), "2");
+    EXPECT_EQ(o->Pole(6, 10), "Ostatnia linia uzasadnienia.");
+    EXPECT_TRUE(odczytany.lDsf1OrdZU[2]);
+    EXPECT_FALSE(odczytany.lDsf1OrdZU[1]);
+    ASSERT_NE(odczytany.ZnajdzFormularz(2, std::string(OrdZu::Kod), std::nullopt, std::string(Dsf1::Kod)), nullptr);
+
+    oAktywneZestawienie = &odczytany;
+    ASSERT_TRUE(UruchomDsf1(1));
+    EXPECT_EQ(oAktywnyFormularzDane, o);
+    EXPECT_EQ(Pole(30).Pisz(), "8 000.00");
+    EXPECT_EQ(Pole(8).tresc, "2");
+    ZakonczenieFormularza();
+    oAktywneZestawienie = &z;
+}
+
+} // namespace
