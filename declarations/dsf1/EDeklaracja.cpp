@@ -6,12 +6,9 @@
 #include "declarations/dsf1/Dsf1.h"
 #include "edeclaration/WierszePodgladu.h"
 #include "forms/data/FormularzDane.h"
-#include "forms/data/GlobalneDanych.h"
 #include "forms/page/CPole.h"
-#include "forms/page/GlobalneStron.h"
 #include "platform/xml/Serializator.h"
 #include "sections/UslugiZalacznikow.h"
-#include "set/FormularzZestawienie.h"
 
 #include <utility>
 
@@ -90,14 +87,7 @@ XMLOBJECT EDeklaracjaDsf1::StworzXML(XMLOBJECT) {
 }
 
 EDeklaracjaDsf1& EDeklaracjaDsf1::WypelnijWierszeIntefejsu(EDeklaracjaWiersze& o) {
-    if (auto* n = dynamic_cast<EDeklaracjaNaglowekDsf1*>(oNaglowek.get())) {
-        o.NowyWierszOpisu();
-        o.DodajOpis(20, "Rok");
-        o.DodajOpis(180, "Urząd Skarbowy");
-        o.NowyWierszPola();
-        o.DodajPole(20, 50, n->cRok);
-        o.DodajPole(180, 300, EDeklaracja::ZdekodujKodUrzedu(n->cKodUrzedu), EDeklaracja::SprawdzKodUrzedu(n->cKodUrzedu));
-    }
+    if (auto* n = dynamic_cast<EDeklaracjaNaglowekDsf1*>(oNaglowek.get())) DodajWierszeRokuIUrzedu(o, *n);
     EDeklaracja::WypelnijWierszeIntefejsu(o);
     const std::pair<const std::optional<std::string>*, const char*> kwoty[] = {
         {&cWyliczonyPodatek, "Danina solidarnościowa"},
@@ -112,31 +102,13 @@ EDeklaracjaDsf1& EDeklaracjaDsf1::WypelnijWierszeIntefejsu(EDeklaracjaWiersze& o
     return *this;
 }
 
-void EDeklaracjaDsf1::OdswiezNumerReferencyjny(bool lUsun) {
-    auto* z = dynamic_cast<FormularzZestawienie*>(oAktywneZestawienie);
-    if (!z) return;
-    FormularzDane* fd = z->ZnajdzFormularzEDeklaracji(cNazwaID);
-    if (!fd) return;
-    std::string cStatus;
-    if (!lUsun && oWysylka && oWysylka->nGS_Status != 0) {
-        cStatus = std::to_string(oWysylka->nGS_Status);
-        if (cStatus.size() < 3) cStatus.insert(0, 3 - cStatus.size(), ' ');
-    }
-    fd->T(2, lUsun || !oWysylka ? std::string() : oWysylka->cGS_RefID);
-    fd->T(3, cStatus);
-    if (oAktywnyFormularzDane) {
-        oAktywnyFormularzDane->UaktualnijFormularz();
-        if (JestFormularz && F.Zawiera(1) && F[1]) F[1]->PrzerysujPola(true);
-    }
-}
-
 EDeklaracjaDsf1& EDeklaracjaDsf1::UzupelnijNumerReferencyjny() {
-    OdswiezNumerReferencyjny(false);
+    WpiszNumerReferencyjny(2, 3, false);
     return *this;
 }
 
 EDeklaracjaDsf1& EDeklaracjaDsf1::UsunNumerReferencyjny() {
-    OdswiezNumerReferencyjny(true);
+    WpiszNumerReferencyjny(2, 3, true);
     return *this;
 }
 

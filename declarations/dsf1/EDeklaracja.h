@@ -31,9 +31,6 @@ public:
 
     std::optional<std::string> cWyliczonyPodatek; // the levy (poz. 25) as a page shows it
     std::optional<std::string> cKwotaPodatku;     // the levy due (poz. 27), only when above 0
-
-private:
-    void OdswiezNumerReferencyjny(bool lUsun);
 };
 
 // The e-declaration classes of DSF-1 in the stored-class allow-list.
