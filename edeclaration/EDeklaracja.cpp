@@ -2,6 +2,10 @@
 
 #include "edeclaration/Interfejs.h"
 #include "edeclaration/WierszePodgladu.h"
+#include "forms/data/FormularzDane.h"
+#include "forms/data/GlobalneDanych.h"
+#include "forms/page/Formularz.h"
+#include "forms/page/GlobalneStron.h"
 #include "platform/core/Diagnostyka.h"
 #include "platform/core/OknoModalne.h"
 #include "platform/runtime/Blad.h"
@@ -11,7 +15,9 @@
 #include "platform/runtime/Tekst.h"
 #include "platform/shared/Dialogi.h"
 #include "platform/shared/Funkcje.h"
+#include "platform/system/MagazynUstawien.h"
 #include "platform/xml/Schematy.h"
+#include "set/FormularzZestawienie.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -466,4 +472,34 @@ bool EDeklaracja::SprawdzSchemat(bool lCicho, std::string* cKomunikat, std::vect
         else NIEPOWODZENIE(tekst);
     }
     return wynik;
+}
+
+std::string SerwerSchematow() {
+    return MagazynUstawien(PlikOpcji()).Czytaj("EDeklaracje", "SerwerSchematow", "http://crd.gov.pl");
+}
+
+void EDeklaracja::WpiszNumerReferencyjny(int nPozNumeru, int nPozStatusu, bool lUsun) {
+    auto* z = dynamic_cast<FormularzZestawienie*>(oAktywneZestawienie);
+    FormularzDane* fd = z ? z->ZnajdzFormularzEDeklaracji(cNazwaID) : nullptr;
+    if (!fd) return;
+    const bool lPuste = lUsun || !oWysylka;
+    std::string cStatus;
+    if (!lPuste && oWysylka->nGS_Status != 0) {
+        cStatus = std::to_string(oWysylka->nGS_Status);
+        if (cStatus.size() < 3) cStatus.insert(0, 3 - cStatus.size(), ' ');
+    }
+    fd->T(nPozNumeru, lPuste ? std::string() : oWysylka->cGS_RefID);
+    fd->T(nPozStatusu, cStatus);
+    if (!oAktywnyFormularzDane) return;
+    oAktywnyFormularzDane->UaktualnijFormularz();
+    if (JestFormularz && F.Zawiera(1) && F[1]) F[1]->PrzerysujPola(true);
+}
+
+void EDeklaracja::DodajWierszeRokuIUrzedu(EDeklaracjaWiersze& o, const EDeklaracjaNaglowek& n) {
+    o.NowyWierszOpisu();
+    o.DodajOpis(20, "Rok");
+    o.DodajOpis(180, "Urząd Skarbowy");
+    o.NowyWierszPola();
+    o.DodajPole(20, 50, n.cRok);
+    o.DodajPole(180, 300, ZdekodujKodUrzedu(n.cKodUrzedu), SprawdzKodUrzedu(n.cKodUrzedu));
 }

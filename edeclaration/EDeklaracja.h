@@ -138,6 +138,14 @@ public:
     // Empties the return's reference-number positions before the e-declaration is dropped or
     // rebuilt; a main return's class fills it.
     EDeklaracja& UsunNumerReferencyjny() override { return *this; }
+    // What a main return's two methods above do with its own two positions: the sending's reference
+    // number and status (three characters, right-aligned; empty for 0) into the positions of its form
+    // in the open set, both emptied with lUsun, then the open form refreshed and marked for
+    // repainting. Nothing when the set no longer holds the form.
+    void WpiszNumerReferencyjny(int nPozNumeru, int nPozStatusu, bool lUsun);
+    // The preview's first rows of a main return: the header's year and its tax office, marked when
+    // the office code is not known.
+    static void DodajWierszeRokuIUrzedu(EDeklaracjaWiersze& o, const EDeklaracjaNaglowek& n);
 
     // --- saving and checking ---
     // Asks for a file and writes the document there; a failure to write is reported.
@@ -206,6 +214,10 @@ std::string ZapiszEDeklaracje(EDeklaracja& o);
 std::shared_ptr<EDeklaracja> OdczytajEDeklaracje(const std::string& cTekst, std::string* cBlad = nullptr);
 // Hands both to the set record's "E-Deklaracje" block.
 void PodlaczEDeklaracjeDoZestawu();
+
+// The scheme and host in front of every namespace path of a form's document (setting
+// [EDeklaracje] SerwerSchematow, the tax administration's schema address by default).
+std::string SerwerSchematow();
 
 // The remarks shown on purpose texts.
 inline constexpr const char* TEKST_BRAK_UWAG = "Do tej e-deklaracji nie ma żadnych uwag";

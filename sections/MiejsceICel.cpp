@@ -16,11 +16,16 @@ struct Wersja {
     const char* cUrzad;
     const char* cKorekta1;
     const char* cKorekta2;
+    // The two purposes of the general geometry.
+    const char* cCel1 = "1. złożenie zeznania";
+    const char* cCel2 = "2. korekta zeznania";
 };
 
+// A declaration, not a return: its purposes and corrections speak of the declaration.
 const Wersja kDsf1{60, 60, ". MIEJSCE I CEL SKŁADANIA DEKLARACJI", ". Urząd skarbowy, do którego jest adresowana deklaracja",
-                   "1. korekta zeznania, o której mowa w art. 81 Ordynacji podatkowej 3)",
-                   "2. korekta zeznania, o której mowa w art. 81b § 1a Ordynacji podatkowej 4)"};
+                   "1. korekta deklaracji, o której mowa w art. 81 Ordynacji podatkowej 3)",
+                   "2. korekta deklaracji, o której mowa w art. 81b § 1a Ordynacji podatkowej 4)",
+                   "1. złożenie deklaracji", "2. korekta deklaracji"};
 const Wersja kPit37{70, 80, ". Urząd skarbowy oraz cel złożenia zeznania",
                     ". Urząd skarbowy właściwy według miejsca zamieszkania w dniu składania zeznania 1)",
                     "1. korekta zeznania 2)",
@@ -63,8 +68,8 @@ void FORMULARZWYSWIETLMIEJSCEICELZLOZENIA(Formularz& f, double& nY, int& nPoz, c
         f.Tekst({270, K - 125}, 0, 36, "2. korektę zeznania");
     } else {
         sekcje::RamkaNumerowana(f, 235, K - 170, 730, 170, nPoz, ". Cel złożenia formularza (zaznaczyć właściwy kwadrat):");
-        f.Tekst({300, K - 75}, 0, 36, "1. złożenie zeznania");
-        f.Tekst({600, K - 75}, 0, 36, "2. korekta zeznania");
+        f.Tekst({300, K - 75}, 0, 36, v.cCel1);
+        f.Tekst({600, K - 75}, 0, 36, v.cCel2);
     }
 
     // Drawn after the purpose frame, it covers the purpose frame's right end.

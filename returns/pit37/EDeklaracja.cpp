@@ -11,7 +11,6 @@
 #include "platform/runtime/Liczby.h"
 #include "platform/runtime/Tekst.h"
 #include "platform/shared/Funkcje.h"
-#include "platform/system/MagazynUstawien.h"
 #include "platform/xml/Serializator.h"
 #include "sections/UslugiZalacznikow.h"
 #include "set/FormularzZestawienie.h"
@@ -37,9 +36,7 @@ std::string Wielkie(std::string s) {
 }
 } // namespace
 
-std::string SerwerSchematowPit37() {
-    return MagazynUstawien(PlikOpcji()).Czytaj("EDeklaracje", "SerwerSchematow", "http://crd.gov.pl");
-}
+std::string SerwerSchematowPit37() { return SerwerSchematow(); }
 
 // --- header ---
 
@@ -267,14 +264,7 @@ XMLOBJECT EDeklaracjaPit37::StworzXML(XMLOBJECT) {
 }
 
 EDeklaracjaPit37& EDeklaracjaPit37::WypelnijWierszeIntefejsu(EDeklaracjaWiersze& o) {
-    if (auto* n = dynamic_cast<EDeklaracjaNaglowekPit37*>(oNaglowek.get())) {
-        o.NowyWierszOpisu();
-        o.DodajOpis(20, "Rok");
-        o.DodajOpis(180, "Urząd Skarbowy");
-        o.NowyWierszPola();
-        o.DodajPole(20, 50, n->cRok);
-        o.DodajPole(180, 300, EDeklaracja::ZdekodujKodUrzedu(n->cKodUrzedu), EDeklaracja::SprawdzKodUrzedu(n->cKodUrzedu));
-    }
+    if (auto* n = dynamic_cast<EDeklaracjaNaglowekPit37*>(oNaglowek.get())) DodajWierszeRokuIUrzedu(o, *n);
     EDeklaracja::WypelnijWierszeIntefejsu(o);
     const std::pair<const std::optional<std::string>*, const char*> kwoty[] = {
         {&cWyliczonyPodatek, "Wyliczony podatek"},
@@ -290,38 +280,13 @@ EDeklaracjaPit37& EDeklaracjaPit37::WypelnijWierszeIntefejsu(EDeklaracjaWiersze&
     return *this;
 }
 
-void EDeklaracjaPit37::OdswiezNumerReferencyjny(bool lUsun) {
-    auto* z = dynamic_cast<FormularzZestawienie*>(oAktywneZestawienie);
-    if (!z) return;
-    FormularzDane* fd = nullptr;
-    for (const auto& f : z->aFormularzDane)
-        if (f && f->PobierzNazweIDEDeklaracji() == cNazwaID) {
-            fd = f.get();
-            break;
-        }
-    if (!fd) return;
-    if (lUsun || !oWysylka) {
-        fd->T(3, "");
-        fd->T(4, "");
-    } else {
-        fd->T(3, oWysylka->cGS_RefID);
-        std::string status;
-        if (oWysylka->nGS_Status != 0) {
-            status = std::to_string(oWysylka->nGS_Status);
-            if (status.size() < 3) status.insert(0, 3 - status.size(), ' ');
-        }
-        fd->T(4, status);
-    }
-    if (oAktywnyFormularzDane) oAktywnyFormularzDane->UaktualnijFormularz();
-}
-
 EDeklaracjaPit37& EDeklaracjaPit37::UzupelnijNumerReferencyjny() {
-    OdswiezNumerReferencyjny(false);
+    WpiszNumerReferencyjny(3, 4, false);
     return *this;
 }
 
 EDeklaracjaPit37& EDeklaracjaPit37::UsunNumerReferencyjny() {
-    OdswiezNumerReferencyjny(true);
+    WpiszNumerReferencyjny(3, 4, true);
     return *this;
 }
 

@@ -38,7 +38,6 @@ private:
     // An attachment through its form's own e-declaration class; a remark when that class is not
     // there yet. False when nothing was attached.
     bool DolaczZalacznik(const std::string& cPrzedrostekZ, FormularzDane* oFDZ, const std::string& cNazwa);
-    void OdswiezNumerReferencyjny(bool lUsun);
 };
 
 // The schema host of the namespaces (setting [EDeklaracje] SerwerSchematow).
