@@ -3,7 +3,9 @@
 
 #include "tests/returns/pit37/PomocPit37.h"
 
+#include "app/globalne/Uslugi.h"
 #include "platform/runtime/Tekst.h"
+#include "wizards/filling/Rejestracja.h"
 #include "wizards/filling/KreatorPit11.h"
 #include "wizards/filling/PrzegladarkaPit11.h"
 
@@ -16,25 +18,19 @@
 namespace {
 using Komorki = std::map<std::tuple<int, int, int>, double>; // (section, row, cell) -> amount
 
-// A PIT-11 as its window leaves it: section 1 zero, the other sections empty, then the cells given.
-Wartosc Pit11(const Komorki& k) {
+// A form's data as its window leaves it (section 1 zero, the other sections empty), then the
+// cells given.
+Wartosc Dane(void (*uzupelnij)(Wartosc&), const Komorki& k) {
     Wartosc d = Tablica{};
-    UzupelnijDanePit11(d);
+    uzupelnij(d);
     for (const auto& [a, x] : k) {
         const auto [n, r, c] = a;
         d.Elementy()[n - 1].Elementy()[r - 1].Elementy()[c - 1] = x;
     }
     return d;
 }
-Wartosc Pit40A(const Komorki& k) {
-    Wartosc d = Tablica{};
-    UzupelnijDanePit40A11A(d);
-    for (const auto& [a, x] : k) {
-        const auto [n, r, c] = a;
-        d.Elementy()[n - 1].Elementy()[r - 1].Elementy()[c - 1] = x;
-    }
-    return d;
-}
+Wartosc Pit11(const Komorki& k) { return Dane(UzupelnijDanePit11, k); }
+Wartosc Pit40A(const Komorki& k) { return Dane(UzupelnijDanePit40A11A, k); }
 Wartosc Wiersz(int nRodzaj, Wartosc d11, Wartosc d40 = Tablica{}, const std::string& opis = "Formularz PIT-11") {
     return Tablica{opis, nRodzaj, std::move(d11), std::move(d40)};
 }
@@ -368,6 +364,22 @@ struct PrzypadekKrokow {
     std::string pierwszy; // the first step shown
 };
 
+TEST_F(KreatorPit11Test, WstazkaUruchamiaKreatorPoNazwie) {
+    ZarejestrujKreatoryDanych();
+    oAktywneZestawienie = nullptr;
+    EXPECT_EQ(Usluga(NazwyUslug::KreatorPit11), Wartosc(false));
+    oAktywneZestawienie = &z;
+    Zwrot(1, "PIT37");
+    testy::PoprowadzKreator([](Kreator& k) {
+        EXPECT_EQ(k.krokPokazany(), "LiczbaFormularzyPodatnika");
+        k.nacisnijAnuluj();
+    });
+    EXPECT_EQ(Usluga(NazwyUslug::KreatorPit11), Wartosc(true));
+    // A filed e-declaration keeps the wizard shut, whoever starts it.
+    z.aFormularzDane.front()->T(WpisRodzaju("PIT37")->nPozycjaNumeruReferencyjnego, "ABC123");
+    EXPECT_EQ(Usluga(NazwyUslug::KreatorPit11), Wartosc(false));
+}
+
 TEST_F(KreatorPit11Test, KtoMozeBycWybrany) {
     const std::vector<PrzypadekKrokow> przypadki{
         {"one person", 1, true, false, {1}, "LiczbaFormularzyPodatnika"},
@@ -488,13 +500,52 @@ TEST_F(KreatorPit11Test, WprowadzoneFormularzeWracajaZPliku) {
     });
     KreatorPit11().init();
     ASSERT_EQ(z.aPit11[1].size(), 1u);
-    ZestawPit37 odczytany;
+    FormularzZestawienie odczytany;
     ASSERT_TRUE(odczytany.Importuj(Wartosc(z.Eksportuj()), ""));
     EXPECT_EQ(odczytany.aPit11[1], z.aPit11[1]);
     EXPECT_EQ(odczytany.aPit11[1][0][0], Wartosc("Zakład"));
     EXPECT_EQ(odczytany.aPit11[1][0][2][1][9][6], Wartosc(123.45));
     EXPECT_EQ(odczytany.aPit11[1][0][2][2][1][1], Wartosc(12.0));
     EXPECT_TRUE(odczytany.aPit11[1][0][2][2][2][1].JestNil());
+}
+
+TEST_F(KreatorPit11Test, UszkodzonyZapisanyZestawOtwieraOkna) {
+    Zwrot(1, "PIT37");
+    // A set written with arrays of another shape: a section that is a text, a PIT-40A/11A that is
+    // a number.
+    z.aPit11[1] = {Tablica{"Stary", 1, Tablica{Wartosc("zły"), Tablica{}}, 5}};
+    FormularzZestawienie odczytany;
+    ASSERT_TRUE(odczytany.Importuj(Wartosc(z.Eksportuj()), ""));
+    oAktywneZestawienie = &odczytany;
+    ASSERT_TRUE(odczytany.lPit37[1]);
+    ASSERT_TRUE(odczytany.ZnajdzFormularz(1, std::string("PIT37")));
+    ASSERT_TRUE(KreatorF::ZestawDoZapisu());
+    int okna = 0;
+    testy::PoprowadzKreator([&](Kreator& k) {
+        ASSERT_TRUE(k.nacisnijDalej());
+        auto* g = Kontrolka_<PrzegladarkaPit11>(k);
+        ASSERT_TRUE(g);
+        WypelnijOkno<PrzegladarkaPit11Zrodla>(*g, 1, [&](PrzegladarkaPit11Zrodla& o) {
+            ++okna;
+            EXPECT_EQ(o.pola().size(), 72u);
+            Wpisz(o, "1.1.1", 10);
+        });
+        g->wybierzKomorke(1, 3);
+        g->oXbp->kontrolka().wypelnij(2);
+        WypelnijOkno<PrzegladarkaPit40A11AZrodla>(*g, 1, [&](PrzegladarkaPit40A11AZrodla& o) {
+            ++okna;
+            Wpisz(o, "1.1.1", 20);
+        });
+        ASSERT_TRUE(k.nacisnijDalej());
+        EXPECT_EQ(k.oKrok->linie().at(0), "Pomyślnie wpisano dane do zestawienia formularzy.");
+        k.nacisnijZakoncz();
+    });
+    KreatorPit11().init();
+    EXPECT_EQ(okna, 2);
+    ASSERT_EQ(odczytany.aPit11[1].size(), 1u);
+    EXPECT_EQ(odczytany.aPit11[1][0][2][1][1][1], Wartosc(10.0));
+    EXPECT_EQ(odczytany.aPit11[1][0][3][1][1][1], Wartosc(20.0));
+    EXPECT_DOUBLE_EQ(odczytany.ZnajdzFormularz(1, std::string("PIT37"))->W(59), 20);
 }
 
 // ---------------------------------------------------------------- the windows
