@@ -260,6 +260,17 @@ void PrzegladarkaKreator::ustawDana(const Wartosc& x) {
 }
 
 bool PrzegladarkaKreator::StworzKomorke(const std::vector<int>&) { return false; }
+
+bool PrzegladarkaKreator::KomorkaNumeruWiersza(const std::vector<int>& aPos) {
+    auto k = std::make_shared<KOMORKALICZBY>(*this, aPos);
+    k->editable = false;
+    k->create();
+    k->ustaw(3, 0, false);
+    k->ustawDana(nPos);
+    k->disable();
+    oXbp = k;
+    return true;
+}
 void PrzegladarkaKreator::itemSelected() {}
 Wartosc PrzegladarkaKreator::pustyWiersz() { return Tablica{}; }
 

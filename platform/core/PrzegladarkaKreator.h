@@ -149,6 +149,9 @@ public:
     // pustyWiersz makes a new row. upDate runs after an editing cell closed; the kit's own redraws
     // every row and runs bZmiana.
     virtual bool StworzKomorke(const std::vector<int>& aPos);
+    // The editing cell of a row-number column: the number shown read-only, nothing written back
+    // (KOMORKALICZBY, editable false, ustaw(3, 0, false), the row's number, disabled). True.
+    bool KomorkaNumeruWiersza(const std::vector<int>& aPos);
     virtual void itemSelected();
     virtual Wartosc pustyWiersz();
     virtual void upDate();

@@ -25,16 +25,8 @@ public:
     }
     bool StworzKomorke(const std::vector<int>& aPos) override {
         switch (aPos[1]) {
-        case 1: {
-            auto k = std::make_shared<KOMORKALICZBY>(*this, aPos);
-            k->editable = false;
-            k->create();
-            k->ustaw(3, 0, false);
-            k->ustawDana(nPos);
-            k->disable();
-            oXbp = k;
-            return true;
-        }
+        case 1:
+            return KomorkaNumeruWiersza(aPos);
         case 2: {
             auto k = std::make_shared<KOMORKATEKSTOWA>(*this, aPos, 10);
             k->create();

@@ -163,16 +163,8 @@ Wartosc PrzegladarkaPit11::pustyWiersz() { return Tablica{"Formularz PIT-11", 1,
 
 bool PrzegladarkaPit11::StworzKomorke(const std::vector<int>& aPos) {
     switch (aPos.size() > 1 ? aPos[1] : 0) {
-    case 1: {
-        auto k = std::make_shared<KOMORKALICZBY>(*this, aPos);
-        k->editable = false;
-        k->create();
-        k->ustaw(3, 0, false);
-        k->ustawDana(nPos);
-        k->disable();
-        oXbp = k;
-        return true;
-    }
+    case 1:
+        return KomorkaNumeruWiersza(aPos);
     case 2: {
         auto k = std::make_shared<KOMORKATEKSTOWA>(*this, aPos, 100);
         k->create();
