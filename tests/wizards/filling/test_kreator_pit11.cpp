@@ -326,6 +326,8 @@ TEST_F(KreatorPit11Test, JednaOsobaOdLiczbyDoKonca) {
         ASSERT_EQ(g->liczbaWierszy(), 2);
         EXPECT_EQ(g->tekstKomorki(2, 2), "Formularz PIT-11");
         EXPECT_EQ(g->tekstKomorki(2, 3), "PIT-11");
+        EXPECT_EQ(g->tekstKomorki(2, 1), "2");
+        EXPECT_EQ(g->obrazKomorki(2, 4), 6);
         WypelnijOkno<PrzegladarkaPit11Zrodla>(*g, 1, [](PrzegladarkaPit11Zrodla& o) {
             EXPECT_EQ(o.title(), "Formularz PIT-11");
             Wpisz(o, "1.1.1", 1000);
