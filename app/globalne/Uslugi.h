@@ -153,6 +153,8 @@ inline constexpr const char* KreatorUS = "KreatorUS";
 inline constexpr const char* KreatorOPP = "KreatorOPP";
 // The personal-data wizard (KreatorDO():new()), the ribbon's "Dane osobowe".
 inline constexpr const char* KreatorDO = "KreatorDO";
+// The PIT-11 wizard (KreatorPit11():new()), the ribbon's "PIT-11, PIT-40A/11A".
+inline constexpr const char* KreatorPit11 = "KreatorPit11";
 // The special-branch wizard of a PIT/DS row: KreatorDS(nStrona, nPole) from the row's fields.
 inline constexpr const char* KreatorDS = "KreatorDS";
 // Payroll rules of the options: ZasadyPlacyZestaw() -> object; ZasadyPlacyZestaw:uaktualnij(object).

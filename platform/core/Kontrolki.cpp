@@ -430,6 +430,11 @@ void NAPIS::setCaption(const std::string& tekst) {
     }
 }
 
+void NAPIS::centruj(int nSzerokosc) {
+    const PunktOkna p = currentPos();
+    setPos({p.x + (nSzerokosc - currentSize().szerokosc) / 2, p.y});
+}
+
 std::string NAPIS::caption() const {
     auto* w = static_cast<QLabel*>(WidgetKontrolki(*this));
     return w ? w->text().toStdString() : std::string();

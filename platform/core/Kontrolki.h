@@ -169,6 +169,8 @@ public:
     ~NAPIS() override;
     void setCaption(const std::string& tekst);
     std::string caption() const;
+    // Centres the text over nSzerokosc from where the label stands.
+    void centruj(int nSzerokosc);
 };
 
 // The desktop's size in Qt's pixels (APPDESKTOP():currentSize()).

@@ -42,12 +42,13 @@ private:
 // Digits, one comma or point, a leading minus.
 class WalidatorLiczby : public QValidator {
 public:
-    WalidatorLiczby(int dziesietne, QObject* rodzic) : QValidator(rodzic), dziesietne_(dziesietne) {}
+    WalidatorLiczby(int dziesietne, QObject* rodzic, bool ujemne = true)
+        : QValidator(rodzic), dziesietne_(dziesietne), ujemne_(ujemne) {}
     State validate(QString& tekst, int&) const override {
         int przecinki = 0, poPrzecinku = 0;
         for (int i = 0; i < tekst.size(); ++i) {
             QChar z = tekst[i];
-            if (z == '-' && i == 0) continue;
+            if (z == '-' && i == 0 && ujemne_) continue;
             if (z == ',' || z == '.') {
                 if (++przecinki > 1 || dziesietne_ == 0) return Invalid;
                 continue;
@@ -60,6 +61,7 @@ public:
 
 private:
     int dziesietne_;
+    bool ujemne_;
 };
 
 QLineEdit* LiniaEdycji(QWidget* rodzic, int nMaksDlugosc) {
@@ -98,6 +100,7 @@ void KontrolkaPola::destroy() { Zwolnij(); }
 void KontrolkaPola::killInputFocus() { if (QWidget* w = WidgetKontrolki(*this)) w->clearFocus(); }
 
 void KontrolkaPola::Zmieniono() {
+    WykonajBezpiecznie([this] { PoZmianieUzytkownika(); });
     if (bZmiana) WykonajBezpiecznie(bZmiana);
 }
 
@@ -165,6 +168,15 @@ POLELICZBY::POLELICZBY(Kontrolka& rodzic, PunktOkna pos, RozmiarOkna rozmiar, in
     Umiesc(UchwytWidgetu(w), pos, rozmiar);
 }
 POLELICZBY::~POLELICZBY() = default;
+
+void POLELICZBY::UstawFormat(int nDziesietne, bool lUjemne) {
+    nDziesietne_ = nDziesietne;
+    if (auto* w = Widget<QLineEdit>(*this)) {
+        const QValidator* stary = w->validator();
+        w->setValidator(new WalidatorLiczby(nDziesietne, w, lUjemne));
+        delete stary;
+    }
+}
 
 Wartosc POLELICZBY::pobierzDana() const {
     auto* w = Widget<QLineEdit>(*this);

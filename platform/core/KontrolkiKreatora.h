@@ -41,6 +41,8 @@ protected:
     KontrolkaPola() : Kontrolka(true) {}
     void Umiesc(UchwytOkna* widget, PunktOkna pos, RozmiarOkna rozmiar);
     void Zmieniono();
+    // Runs on the user's change before bZmiana (a grid's cell writes its value back here).
+    virtual void PoZmianieUzytkownika() {}
 };
 
 // A one-line text field; nMaksDlugosc characters at most (0: no limit). Alignment 3 centres.
@@ -77,6 +79,11 @@ public:
     ~POLELICZBY() override;
     Wartosc pobierzDana() const override;
     void ustawDana(const Wartosc& x) override;
+
+protected:
+    // Decimals and whether a minus may be typed, for the fields built on this one.
+    void UstawFormat(int nDziesietne, bool lUjemne = true);
+    int dziesietne() const { return nDziesietne_; }
 
 private:
     int nDziesietne_;

@@ -5,6 +5,7 @@
 #include "wizards/filling/KreatorDS.h"
 #include "wizards/filling/KreatorF.h"
 #include "wizards/filling/KreatorOPP.h"
+#include "wizards/filling/KreatorPit11.h"
 #include "wizards/filling/KreatorUS.h"
 #include "wizards/filling/Slowniki.h"
 
@@ -14,6 +15,7 @@ void ZarejestrujKreatoryDanych(std::function<void()> bFokus) {
     RejestrujUsluge(NazwyUslug::KreatorDO, [](const Tablica&) { return Wartosc(KreatorDO().init()); });
     RejestrujUsluge(NazwyUslug::KreatorUS, [](const Tablica&) { return Wartosc(KreatorUS().init()); });
     RejestrujUsluge(NazwyUslug::KreatorOPP, [](const Tablica&) { return Wartosc(KreatorOPP().init()); });
+    RejestrujUsluge(NazwyUslug::KreatorPit11, [](const Tablica&) { return Wartosc(KreatorPit11().init()); });
     RejestrujUsluge(NazwyUslug::KreatorDS, [](const Tablica& a) {
         if (a.size() < 2 || !a[0].JestLiczba() || !a[1].JestLiczba()) return Wartosc(false);
         return Wartosc(KreatorDS().init(static_cast<int>(a[0].Liczba()), static_cast<int>(a[1].Liczba())));

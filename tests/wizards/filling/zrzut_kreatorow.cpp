@@ -1,5 +1,6 @@
-// The office, organisation and personal-data steps of a spouses' set filing separately, saved as
-// PNG pictures: zrzut_kreatorow folder (FISKANO_HOME at the sources, for the dictionaries).
+// The office, organisation and personal-data steps of a spouses' set filing separately, and the
+// PIT-11 wizard's forms step with its two windows, saved as PNG pictures: zrzut_kreatorow folder
+// (FISKANO_HOME at the sources, for the dictionaries).
 
 #include "platform/core/KontrolkiWidoku.h"
 #include "platform/gui/Aplikacja.h"
@@ -7,6 +8,8 @@
 #include "set/FormularzZestawienie.h"
 #include "wizards/filling/KreatorDO.h"
 #include "wizards/filling/KreatorOPP.h"
+#include "wizards/filling/KreatorPit11.h"
+#include "wizards/filling/PrzegladarkaPit11.h"
 #include "wizards/filling/KreatorUS.h"
 #include "wizards/filling/Slowniki.h"
 #include "forms/data/GlobalneDanych.h"
@@ -51,9 +54,43 @@ int main(int argc, char** argv) {
         KreatorOPP().init();
         testy::PoprowadzKreator(zrzut("kreator-do.png"));
         KreatorDO().init();
+
+        // The PIT-11 wizard with two forms of the taxpayer, and both windows over its grid.
+        Wartosc d11 = Tablica{}, d40 = Tablica{};
+        UzupelnijDanePit11(d11);
+        UzupelnijDanePit40A11A(d40);
+        d11.Elementy()[0].Elementy()[0].Elementy()[0] = 84000.0;
+        d11.Elementy()[0].Elementy()[0].Elementy()[1] = 3000.0;
+        d11.Elementy()[0].Elementy()[0].Elementy()[2] = 81000.0;
+        d11.Elementy()[0].Elementy()[0].Elementy()[4] = 6120.0;
+        d40.Elementy()[0].Elementy()[0].Elementy()[0] = 36000.0;
+        d40.Elementy()[0].Elementy()[0].Elementy()[1] = 2400.0;
+        z.aPit11[1] = {Tablica{"Zakład Pracy Sp. z o.o.", 1, d11, Tablica{}}, Tablica{"ZUS", 2, Tablica{}, d40}};
+        auto zrzutOkna = [&](const char* nazwa) {
+            return UstawObserwatoraOknaModalnego([&, nazwa](OknoModalne& o) {
+                PrzetworzZdarzenia();
+                if (ZrzutKontrolki(o).ZapiszPng(PolaczSciezke(katalog, nazwa))) ++zapisane;
+                o.destroy();
+            });
+        };
+        testy::PoprowadzKreator([&](Kreator& k) {
+            k.nacisnijDalej();
+            PrzetworzZdarzenia();
+            if (k.okno() && ZrzutKontrolki(*k.okno()).ZapiszPng(PolaczSciezke(katalog, "kreator-pit11.png"))) ++zapisane;
+            for (const auto& e : k.oKrok->elementy())
+                if (auto* g = dynamic_cast<PrzegladarkaPit11*>(e.get())) {
+                    auto poprzedni = zrzutOkna("okno-pit11.png");
+                    g->wybierzKomorke(1, 4);
+                    zrzutOkna("okno-pit40a11a.png");
+                    g->wybierzKomorke(2, 4);
+                    UstawObserwatoraOknaModalnego(poprzedni);
+                }
+            k.nacisnijAnuluj();
+        });
+        KreatorPit11().init();
         oAktywneZestawienie = nullptr;
         UsunPlik(PolaczSciezke(lista, "OPP.DBF"));
     }
     ZniszczAplikacje();
-    return zapisane == 3 ? 0 : 1;
+    return zapisane == 6 ? 0 : 1;
 }
