@@ -131,6 +131,9 @@ inline constexpr const char* KreatorUS = "KreatorUS";
 inline constexpr const char* KreatorOPP = "KreatorOPP";
 // The personal-data wizard (KreatorDO():new()), the ribbon's "Dane osobowe".
 inline constexpr const char* KreatorDO = "KreatorDO";
+// The children wizard (KreatorDzieci():new()), the ribbon's "Dzieci" and every child field of
+// PIT/O; it writes the children into the set and refreshes the open form.
+inline constexpr const char* KreatorDzieci = "KreatorDzieci";
 // The special-branch wizard of a PIT/DS row: KreatorDS(nStrona, nPole) from the row's fields.
 inline constexpr const char* KreatorDS = "KreatorDS";
 // Payroll rules of the options: ZasadyPlacyZestaw() -> object; ZasadyPlacyZestaw:uaktualnij(object).
