@@ -86,6 +86,9 @@ class EDeklaracjaPitOTest : public PitOTest {
 protected:
     void SetUp() override {
         PitOTest::SetUp();
+        DaneOsobowe();
+    }
+    void DaneOsobowe() {
         auto& o = z.aDaneOsobowe[1];
         o[1] = "526-000-12-46";
         o[3] = "Kowalski";
@@ -102,10 +105,8 @@ protected:
         m[14] = "1";
     }
     void Wypelnij(const ZestawPitO& s) {
-        z.aFormularzDane.clear();
-        z.nPit37PitO = {};
-        z.nPit28PitO = {};
-        z.nPit36LPitO = {};
+        z.Wyczysc();
+        DaneOsobowe();
         Zestaw(s.nSklada, s.cZwrot);
         for (int k = 2; k <= s.nKopii; ++k) z.DodajFormularz(1, "PITO", s.cZwrot);
         for (const Wpis& w : s.aWpisy) Kopia(w.nKopia, s.cZwrot).TSub(w.nPoz, w.nSub, w.cTekst);
@@ -166,7 +167,8 @@ TEST_F(EDeklaracjaPitOTest, NaglowekWgZwrotu) {
                                Przypadek{"PIT36L", "PPL/OD (29)", "EDeklaracjaPitO3x"},
                                Przypadek{"PIT28", "PPE/OD (29)", "EDeklaracjaPitO28"}}) {
         SCOPED_TRACE(c.zwrot);
-        z.aFormularzDane.clear();
+        z.Wyczysc();
+        DaneOsobowe();
         Zestaw(1, c.zwrot);
         auto e = Zbuduj(c.zwrot);
         ASSERT_TRUE(e);

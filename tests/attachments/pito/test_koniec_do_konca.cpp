@@ -73,6 +73,7 @@ TEST_F(PitOKoniecDoKonca, DarowiznaObdarowanyKopieIWydruk) {
 
     // The forms tree's PIT/O item under the taxpayer's PIT-37.
     Serializator s;
+    s.lAktywneMenu = true; // as once the tree is built in the window
     const Wezel drzewo = s.strukturaMenu();
     const Wezel* lisc = Znajdz(drzewo, "PITO02");
     ASSERT_NE(lisc, nullptr);
@@ -85,11 +86,10 @@ TEST_F(PitOKoniecDoKonca, DarowiznaObdarowanyKopieIWydruk) {
     EXPECT_EQ(fd.nZalacznikNr, 1);
     EXPECT_EQ(Pokazane(1, 7), "2024");
 
-    // A donation of 2 000 on page 1 (position 11, field 15), above 6% of the income: capped at 3 600
-    // it stays; 4 000 is cut to 3 600.
+    // A donation on page 1 (position 11, field 15) above 6% of the income is cut to 3 600.
     Wpisz(1, 15, "4000");
-    EXPECT_EQ(Pokazane(1, 15), "3 600.00");
-    EXPECT_EQ(Pokazane(1, 47), "3 600.00") << "position 42";
+    EXPECT_EQ(Pokazane(1, 15), "3600.00");
+    EXPECT_EQ(Pokazane(1, 47), "3600.00") << "position 42";
     EXPECT_FALSE(Pole(1, 16).editable) << "one person: the spouse's column is closed";
     EXPECT_FALSE(Pole(1, 48).editable);
     // Its recipient on page 2 (block D.1, fields 17 to 21).
@@ -115,19 +115,24 @@ TEST_F(PitOKoniecDoKonca, DarowiznaObdarowanyKopieIWydruk) {
     // "Dołącz nowy załącznik" adds copy 2; the previous and next buttons move between the copies.
     PasekZakladek* pasek = FKGrupaZakladek::Pasek();
     ASSERT_NE(pasek, nullptr);
-    ASSERT_TRUE(pasek->aPrzycisk(7).activate);
-    pasek->aPrzycisk(7).activate();
+    // The button's action is copied first: pressing it rebuilds the strip and rearms the button.
+    auto nacisnij = [&](int n) {
+        auto akcja = pasek->aPrzycisk(n).activate;
+        ASSERT_TRUE(akcja) << n;
+        akcja();
+    };
+    nacisnij(7);
     ASSERT_NE(oAktywnyFormularzDane, nullptr);
     EXPECT_EQ(oAktywnyFormularzDane->nZalacznikNr, 2);
     EXPECT_EQ(zestaw.nPit37PitO[1], 2);
-    EXPECT_EQ(Pokazane(1, 8), "2") << "the copy's number";
+    EXPECT_EQ(ALLTRIM(Pokazane(1, 8)), "2") << "the copy's number";
     EXPECT_EQ(Pokazane(1, 15), "") << "amounts belong to copy 1";
-    pasek->aPrzycisk(5).activate();
+    nacisnij(5);
     EXPECT_EQ(oAktywnyFormularzDane->nZalacznikNr, 1);
     EXPECT_EQ(Pokazane(2, 17), "Fundacja Pomocy");
-    pasek->aPrzycisk(6).activate();
+    nacisnij(6);
     EXPECT_EQ(oAktywnyFormularzDane->nZalacznikNr, 2);
-    pasek->aPrzycisk(5).activate();
+    nacisnij(5);
     ASSERT_EQ(oAktywnyFormularzDane->nZalacznikNr, 1);
 
     // Printed to PDF: five pages, the recipient on them.

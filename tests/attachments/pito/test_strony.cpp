@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <set>
@@ -24,7 +26,7 @@ struct StronaPitO {
     std::function<void(Formularz&, bool)> zrob;
 };
 
-const std::vector<StronaPitO>& StronyPitO() {
+const std::vector<StronaPitO>& TabelaStron() {
     static const std::vector<StronaPitO> s = {
         {1, RysujPitO, ZrobPitO},
         {2, RysujPitO_2, ZrobPitO_2},
@@ -44,11 +46,33 @@ std::pair<double, double> SzaryPanel(const Nagranie& n) {
     return {0, 0};
 }
 
-// The y of each text drawn exactly so.
-std::vector<double> YTekstu(const Nagranie& n, const std::string& t) {
+// The y given for each text of line height h drawn exactly so (the surface writes the text a
+// fifth of its height above that point).
+std::vector<double> YTekstu(const Nagranie& n, const std::string& t, double h = 36) {
     std::vector<double> w;
     for (const auto& p : n.z.Prymitywy())
-        if (p.rodzaj == R::Tekst && p.tekst == t) w.push_back(p.y);
+        if (p.rodzaj == R::Tekst && p.tekst == t) w.push_back(std::round((p.y - 0.2 * h) * 10) / 10);
+    return w;
+}
+
+// The numbers of the position boxes: a box filled with the page colour and outlined, its
+// number-led label right after it.
+std::set<int> NumeryPol(const Nagranie& n) {
+    std::set<int> w;
+    const auto& p = n.z.Prymitywy();
+    for (size_t i = 0; i + 2 < p.size(); ++i) {
+        if (p[i].rodzaj != R::Prostokat || p[i].tryb == TrybProstokata::Obrys) continue;
+        for (size_t j = i + 1; j < p.size(); ++j) {
+            const bool lObrys = p[j].rodzaj == R::Prostokat && p[j].x1 == p[i].x1 && p[j].y1 == p[i].y1 &&
+                                p[j].x2 == p[i].x2 && p[j].y2 == p[i].y2;
+            if (p[j].rodzaj == R::Prostokat && !lObrys) break;
+            if (p[j].rodzaj != R::Tekst) continue;
+            if (!p[j].tekst.empty() && std::isdigit(static_cast<unsigned char>(p[j].tekst[0])) &&
+                p[i].x2 - p[i].x1 < 1800)
+                w.insert(std::stoi(p[j].tekst));
+            break;
+        }
+    }
     return w;
 }
 
@@ -74,7 +98,7 @@ TEST_F(StronyPitO, KotwiceGeometrii) {
     };
     auto narysowana = [](int s) {
         auto n = std::make_shared<Nagranie>();
-        StronyPitO()[static_cast<size_t>(s - 1)].rysuj(n->f);
+        TabelaStron()[static_cast<size_t>(s - 1)].rysuj(n->f);
         return n;
     };
     const auto s1 = narysowana(1), s2 = narysowana(2), s3 = narysowana(3), s4 = narysowana(4), s5 = narysowana(5);
@@ -133,14 +157,13 @@ TEST_F(StronyPitO, KotwiceGeometrii) {
         {"objasnienie 9)", [&] { return YTekstu(*s5, "9)").at(0); }, 620},
         {"koniec objasnien", [&] { return YTekstu(*s5, "9)").at(0) + 30 - 65; }, 585},
         {"naglowek czesci E", [&] {
-             return YTekstu(*s3, "E. Informacja o dzieciach uprawniających do ulgi na dzieci 7) lub ulgi dla rodzin 4+ 8)").at(0);
+             return YTekstu(*s3, "E. Informacja o dzieciach uprawniających do ulgi na dzieci 7) lub ulgi dla rodzin 4+ 8)", 56).at(0);
          }, 1225},
     };
     for (const Kotwica& k : kotwice) EXPECT_EQ(k.wynik(), k.oczekiwane) << k.opis;
 
     // Page 1 numbers its boxes 3 to 43 without a gap; the identifier boxes carry no number.
-    std::set<int> numery;
-    for (const Ramka& r : RamkiNumerowane(s1->Ramki())) numery.insert(std::stoi(r.podpis));
+    const std::set<int> numery = NumeryPol(*s1);
     std::set<int> oczekiwane;
     for (int p = 3; p <= 43; ++p) oczekiwane.insert(p);
     EXPECT_EQ(numery, oczekiwane);
@@ -188,7 +211,7 @@ TEST_F(StronyPitO, KazdePoleWRamceSwojejPozycji) {
         if (s >= 4) return 2735 - 520.0 * ((k - 1) / 10);
         return 0;
     };
-    for (const StronaPitO& st : StronyPitO()) {
+    for (const StronaPitO& st : TabelaStron()) {
         SCOPED_TRACE(st.n);
         Nagranie rys;
         st.rysuj(rys.f);
@@ -245,7 +268,7 @@ TEST_F(StronyPitO, EdytowalnoscPrzyBudowie) {
     for (bool lDwie : {false, true}) {
         for (const Przypadek& c : tabela) {
             Strona s(PitO::PolaStrony[c.strona]);
-            StronyPitO()[static_cast<size_t>(c.strona - 1)].zrob(s.f, lDwie);
+            TabelaStron()[static_cast<size_t>(c.strona - 1)].zrob(s.f, lDwie);
             for (int k : c.pola) EXPECT_EQ(s.P(k).editable, lDwie ? c.dwie : c.jedna) << c.strona << "/" << k << " " << lDwie;
         }
     }
