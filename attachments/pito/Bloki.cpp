@@ -10,12 +10,25 @@
 #include <memory>
 #include <string>
 
-namespace {
-
-std::unique_ptr<CPole> PoleBloku(Punkt pos, Rozmiar size, Punkt ramka, Rozmiar rozmiarRamki, int nTyp, double nDl,
-                                 bool lKomorki, bool lEdyt) {
+std::unique_ptr<CPole> PitO::Pole(Punkt pos, Rozmiar size, Punkt ramka, Rozmiar rozmiarRamki, int nTyp, double nDl,
+                                  bool lKomorki, bool lEdyt) {
     return std::make_unique<CPole>(pos, size, ramka, rozmiarRamki, "", nTyp, nDl, lKomorki, lEdyt, 0);
 }
+
+void PitO::KwotyWiersza(Formularz& oF, int& n, double y, double yRamki, double wysRamki, bool lEdyt, bool lMalzonek) {
+    sekcje::WstawPole(oF, n, Pole({1450, y}, {210, 50}, {1440, yRamki}, {230, wysRamki}, PoleKwota, -1, false, lEdyt));
+    sekcje::WstawPole(oF, n,
+                      Pole({1700, y}, {210, 50}, {1690, yRamki}, {230, wysRamki}, PoleKwota, -1, false, lEdyt && lMalzonek));
+}
+
+void PitO::WierszInnejUlgi(Formularz& oF, int& n, double& nY, bool lMalzonek) {
+    for (double d : {75, 125})
+        sekcje::WstawPole(oF, n, Pole({600, nY - d}, {810, 50}, {590, nY - d}, {830, 50}, PoleTekst, 100, false, true));
+    KwotyWiersza(oF, n, nY - 75, nY - 125, 100, true, lMalzonek);
+    nY -= 130;
+}
+
+namespace {
 
 void NaglowkiKolumnBloku(Formularz& oF, double y, double x1, double x2, double x3) {
     oF.Prost({x1, y - 60}, {x2, y});
@@ -48,13 +61,13 @@ void RYSUJPITO_OBDAROWANY(Formularz& oF, double& nY, int& nPoz, int nNr) {
 
 void POLAPITO_OBDAROWANY(Formularz& oF, double& nY, int& nPole, bool lMalzonek) {
     const double y = nY;
-    sekcje::WstawPole(oF, nPole, PoleBloku({185, y - 135}, {1725, 50}, {175, y - 135}, {1745, 50}, PoleTekst, 400, false, true));
-    sekcje::WstawPole(oF, nPole, PoleBloku({185, y - 215}, {1475, 50}, {175, y - 215}, {1495, 50}, PoleTekst, 50, false, true));
+    sekcje::WstawPole(oF, nPole, PitO::Pole({185, y - 135}, {1725, 50}, {175, y - 135}, {1745, 50}, PoleTekst, 400, false, true));
+    sekcje::WstawPole(oF, nPole, PitO::Pole({185, y - 215}, {1475, 50}, {175, y - 215}, {1495, 50}, PoleTekst, 50, false, true));
     // The two-letter country code; the change handler checks it against the country dictionary.
-    sekcje::WstawPole(oF, nPole, PoleBloku({1755, y - 215}, {100, 50}, {1690, y - 215}, {230, 50}, PoleTekst, 2, true, true));
-    sekcje::WstawPole(oF, nPole, PoleBloku({1450, y - 355}, {210, 50}, {1440, y - 355}, {230, 50}, PoleKwota, -1, false, true));
+    sekcje::WstawPole(oF, nPole, PitO::Pole({1755, y - 215}, {100, 50}, {1690, y - 215}, {230, 50}, PoleTekst, 2, true, true));
+    sekcje::WstawPole(oF, nPole, PitO::Pole({1450, y - 355}, {210, 50}, {1440, y - 355}, {230, 50}, PoleKwota, -1, false, true));
     sekcje::WstawPole(oF, nPole,
-                      PoleBloku({1700, y - 355}, {210, 50}, {1690, y - 355}, {230, 50}, PoleKwota, -1, false, lMalzonek));
+                      PitO::Pole({1700, y - 355}, {210, 50}, {1690, y - 355}, {230, 50}, PoleKwota, -1, false, lMalzonek));
     for (double d : {55, 5, 160, 60, 80}) nY -= d;
 }
 
@@ -92,15 +105,15 @@ void POLAPITO_DZIECKO(Formularz& oF, double& nY, int& nPole) {
     const double y = nY;
     // Identity, months and relief come from the set's children (the children wizard); only the
     // squares of the relief for families of four or more take input.
-    sekcje::WstawPole(oF, nPole, PoleBloku({285, y - 135}, {730, 50}, {175, y - 135}, {850, 50}, PolePesel, 11, true, false));
-    sekcje::WstawPole(oF, nPole, PoleBloku({1055, y - 135}, {855, 50}, {1045, y - 135}, {875, 50}, PoleTekst, 80, false, false));
-    sekcje::WstawPole(oF, nPole, PoleBloku({185, y - 215}, {830, 50}, {175, y - 215}, {850, 50}, PoleTekst, 80, false, false));
-    sekcje::WstawPole(oF, nPole, PoleBloku({1450, y - 215}, {460, 50}, {1340, y - 215}, {580, 50}, PoleData, 100, false, false));
-    sekcje::WstawPole(oF, nPole, PoleBloku({1208, y - 355}, {100, 50}, {1045, y - 355}, {427, 50}, PoleCalkowita, 2, true, false));
-    sekcje::WstawPole(oF, nPole, PoleBloku({1655, y - 355}, {100, 50}, {1492, y - 355}, {428, 50}, PoleCalkowita, 2, true, false));
-    sekcje::WstawPole(oF, nPole, PoleBloku({1055, y - 435}, {407, 50}, {1045, y - 435}, {427, 50}, PoleKwota, -1, false, false));
-    sekcje::WstawPole(oF, nPole, PoleBloku({1502, y - 435}, {408, 50}, {1492, y - 435}, {428, 50}, PoleKwota, -1, false, false));
-    sekcje::WstawPole(oF, nPole, PoleBloku({1235, y - 505}, {20, 20}, {1045, y - 515}, {427, 50}, PoleTakNie, -1, false, true));
-    sekcje::WstawPole(oF, nPole, PoleBloku({1682, y - 505}, {20, 20}, {1492, y - 515}, {428, 50}, PoleTakNie, -1, false, true));
+    sekcje::WstawPole(oF, nPole, PitO::Pole({285, y - 135}, {730, 50}, {175, y - 135}, {850, 50}, PolePesel, 11, true, false));
+    sekcje::WstawPole(oF, nPole, PitO::Pole({1055, y - 135}, {855, 50}, {1045, y - 135}, {875, 50}, PoleTekst, 80, false, false));
+    sekcje::WstawPole(oF, nPole, PitO::Pole({185, y - 215}, {830, 50}, {175, y - 215}, {850, 50}, PoleTekst, 80, false, false));
+    sekcje::WstawPole(oF, nPole, PitO::Pole({1450, y - 215}, {460, 50}, {1340, y - 215}, {580, 50}, PoleData, 100, false, false));
+    sekcje::WstawPole(oF, nPole, PitO::Pole({1208, y - 355}, {100, 50}, {1045, y - 355}, {427, 50}, PoleCalkowita, 2, true, false));
+    sekcje::WstawPole(oF, nPole, PitO::Pole({1655, y - 355}, {100, 50}, {1492, y - 355}, {428, 50}, PoleCalkowita, 2, true, false));
+    sekcje::WstawPole(oF, nPole, PitO::Pole({1055, y - 435}, {407, 50}, {1045, y - 435}, {427, 50}, PoleKwota, -1, false, false));
+    sekcje::WstawPole(oF, nPole, PitO::Pole({1502, y - 435}, {408, 50}, {1492, y - 435}, {428, 50}, PoleKwota, -1, false, false));
+    sekcje::WstawPole(oF, nPole, PitO::Pole({1235, y - 505}, {20, 20}, {1045, y - 515}, {427, 50}, PoleTakNie, -1, false, true));
+    sekcje::WstawPole(oF, nPole, PitO::Pole({1682, y - 505}, {20, 20}, {1492, y - 515}, {428, 50}, PoleTakNie, -1, false, true));
     for (double d : {60, 80, 80, 60, 80, 80, 80}) nY -= d;
 }

@@ -3,11 +3,15 @@
 // numbered copies per person and return. The form's functions by their names; Rejestracja.cpp
 // puts them into the form registry and fills the services the returns and the child relief call.
 
+#include <memory>
 #include <string>
 #include <vector>
 
+class CPole;
 class FKGrupaZakladek;
 class Formularz;
+struct Punkt;
+struct Rozmiar;
 class FormularzDane;
 class FormularzZestawienie;
 
@@ -71,6 +75,15 @@ void OtworzKreatorDzieciPitO(int nStrona, int nPole, int nPoleP);
 void SprawdzKodKrajuPitO(int nStrona, int nPole);
 
 namespace PitO {
+// A field of a PIT/O page: value area, frame, kind and length, in cells, editable; empty text.
+std::unique_ptr<CPole> Pole(Punkt pos, Rozmiar size, Punkt ramka, Rozmiar rozmiarRamki, int nTyp, double nDl,
+                            bool lKomorki, bool lEdyt);
+// The taxpayer's and the spouse's amount of a row of parts B and C: value areas at y, frames from
+// yRamki of height wysRamki; the spouse's takes typing only with lMalzonek.
+void KwotyWiersza(Formularz& oF, int& n, double y, double yRamki, double wysRamki, bool lEdyt, bool lMalzonek);
+// The last row of part B or C: the kind of the other relief in two lines and its amounts; the
+// running y moves down by the row's 130.
+void WierszInnejUlgi(Formularz& oF, int& n, double& nY, bool lMalzonek);
 // What the child pages share: the wizard on every field from nOd; a page of nDzieci child blocks
 // with its callbacks (page 4 or 5); the change of page nWlasna, taken, recomputed and that page
 // repainted whatever page was named.

@@ -55,19 +55,6 @@ const std::vector<WierszBPitO>& WierszeBPitO() {
     return w;
 }
 
-std::unique_ptr<CPole> PitO1Pole(Punkt pos, Rozmiar size, Punkt ramka, Rozmiar rozmiarRamki, int nTyp, double nDl,
-                                 bool lKomorki, bool lEdyt) {
-    return std::make_unique<CPole>(pos, size, ramka, rozmiarRamki, "", nTyp, nDl, lKomorki, lEdyt, 0);
-}
-
-// The taxpayer's and the spouse's amount of one row, value areas at y, frames from yRamki.
-void PitO1Kwoty(Formularz& oF, int& n, double y, double yRamki, double wysRamki, bool lEdyt, bool lMalzonek) {
-    sekcje::WstawPole(oF, n, PitO1Pole({1450, y}, {210, 50}, {1440, yRamki}, {230, wysRamki}, PoleKwota, -1, false, lEdyt));
-    sekcje::WstawPole(oF, n,
-                      PitO1Pole({1700, y}, {210, 50}, {1690, yRamki}, {230, wysRamki}, PoleKwota, -1, false,
-                                lEdyt && lMalzonek));
-}
-
 } // namespace
 
 std::string AdresPortaluPitO() {
@@ -92,8 +79,8 @@ void ZrobPitO(Formularz& oF, bool lMalzonek) {
     nY = 2575;
     nY = 2535;
     // The year's frame starts inside its box (970), not left of it.
-    sekcje::WstawPole(oF, n, PitO1Pole({1040, nY - 75}, {260, 50}, {980, nY - 75}, {330, 50}, PoleCalkowita, 4, true, false));
-    sekcje::WstawPole(oF, n, PitO1Pole({1700, nY - 75}, {210, 50}, {1690, nY - 75}, {230, 50}, PoleCalkowita, 2, true, false));
+    sekcje::WstawPole(oF, n, PitO::Pole({1040, nY - 75}, {260, 50}, {980, nY - 75}, {330, 50}, PoleCalkowita, 4, true, false));
+    sekcje::WstawPole(oF, n, PitO::Pole({1700, nY - 75}, {210, 50}, {1690, nY - 75}, {230, 50}, PoleCalkowita, 2, true, false));
 
     for (double d : {80, 20, 180, 80, 60}) nY -= d;
     FORMULARZDODAJPOLADANYCHIDENTYFIKACYJNYCHKROTKO(oF, nY, n, "PIT/O");
@@ -102,17 +89,14 @@ void ZrobPitO(Formularz& oF, bool lMalzonek) {
 
     for (double d : {80, 80, 30}) nY -= d;
     for (size_t k = 0; k < WierszeBPitO().size(); ++k) {
-        PitO1Kwoty(oF, n, nY - 75, nY - 75, 50, true, lMalzonek);
+        PitO::KwotyWiersza(oF, n, nY - 75, nY - 75, 50, true, lMalzonek);
         nY -= 80;
     }
 
     // Row 11: the kind of relief in two lines, the amounts in a frame of both lines.
-    sekcje::WstawPole(oF, n, PitO1Pole({600, nY - 75}, {810, 50}, {590, nY - 75}, {830, 50}, PoleTekst, 100, false, true));
-    sekcje::WstawPole(oF, n, PitO1Pole({600, nY - 125}, {810, 50}, {590, nY - 125}, {830, 50}, PoleTekst, 100, false, true));
-    PitO1Kwoty(oF, n, nY - 75, nY - 125, 100, true, lMalzonek);
-    nY -= 130;
+    PitO::WierszInnejUlgi(oF, n, nY, lMalzonek);
 
-    PitO1Kwoty(oF, n, nY - 75, nY - 125, 100, false, false);
+    PitO::KwotyWiersza(oF, n, nY - 75, nY - 125, 100, false, false);
     nY -= 155;
 
     oF.Zmiana = [](int nStrona, int nPole, FKGrupaZakladek* Z, KanwaStrony*) { ZmianaPitO(nStrona, nPole, Z); };

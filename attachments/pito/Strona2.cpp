@@ -19,18 +19,6 @@
 
 namespace {
 
-std::unique_ptr<CPole> PitO2Pole(Punkt pos, Rozmiar size, Punkt ramka, Rozmiar rozmiarRamki, int nTyp, double nDl,
-                                 bool lKomorki, bool lEdyt) {
-    return std::make_unique<CPole>(pos, size, ramka, rozmiarRamki, "", nTyp, nDl, lKomorki, lEdyt, 0);
-}
-
-void PitO2Kwoty(Formularz& oF, int& n, double y, double yRamki, double wysRamki, bool lEdyt, bool lMalzonek) {
-    sekcje::WstawPole(oF, n, PitO2Pole({1450, y}, {210, 50}, {1440, yRamki}, {230, wysRamki}, PoleKwota, -1, false, lEdyt));
-    sekcje::WstawPole(oF, n,
-                      PitO2Pole({1700, y}, {210, 50}, {1690, yRamki}, {230, wysRamki}, PoleKwota, -1, false,
-                                lEdyt && lMalzonek));
-}
-
 // A label box of part C with its number and lines (one every 25 from 30 below the top).
 void PitO2Etykieta(Formularz& oF, double nGora, double nDol, double xPrawa, const char* cNumer, double nSzerNumeru,
                    std::initializer_list<std::pair<const char*, double>> linie) {
@@ -70,22 +58,19 @@ void ZrobPitO_2(Formularz& oF, bool lMalzonek) {
     int n = 1;
     for (double d : {80, 30, 60}) nY -= d;
     nY += 1; // 2566
-    PitO2Kwoty(oF, n, nY - 75, nY - 75, 50, true, lMalzonek);
+    PitO::KwotyWiersza(oF, n, nY - 75, nY - 75, 50, true, lMalzonek);
     nY -= 80;
-    PitO2Kwoty(oF, n, nY - 75, nY - 75, 50, true, lMalzonek);
+    PitO::KwotyWiersza(oF, n, nY - 75, nY - 75, 50, true, lMalzonek);
     nY -= 80;
     // Row 3, the child relief: the number of children, the one-disabled-child square, the amounts.
-    sekcje::WstawPole(oF, n, PitO2Pole({1090, nY - 100}, {140, 50}, {1080, nY - 100}, {160, 75}, PoleCalkowita, 2, true, false));
-    sekcje::WstawPole(oF, n, PitO2Pole({1340, nY - 90}, {20, 20}, {1260, nY - 100}, {160, 75}, PoleTakNie, -1, false, true));
-    PitO2Kwoty(oF, n, nY - 100, nY - 100, 75, true, lMalzonek);
+    sekcje::WstawPole(oF, n, PitO::Pole({1090, nY - 100}, {140, 50}, {1080, nY - 100}, {160, 75}, PoleCalkowita, 2, true, false));
+    sekcje::WstawPole(oF, n, PitO::Pole({1340, nY - 90}, {20, 20}, {1260, nY - 100}, {160, 75}, PoleTakNie, -1, false, true));
+    PitO::KwotyWiersza(oF, n, nY - 100, nY - 100, 75, true, lMalzonek);
     nY -= 105;
-    PitO2Kwoty(oF, n, nY - 75, nY - 75, 50, true, lMalzonek);
+    PitO::KwotyWiersza(oF, n, nY - 75, nY - 75, 50, true, lMalzonek);
     nY -= 80;
-    sekcje::WstawPole(oF, n, PitO2Pole({600, nY - 75}, {810, 50}, {590, nY - 75}, {830, 50}, PoleTekst, 100, false, true));
-    sekcje::WstawPole(oF, n, PitO2Pole({600, nY - 125}, {810, 50}, {590, nY - 125}, {830, 50}, PoleTekst, 100, false, true));
-    PitO2Kwoty(oF, n, nY - 75, nY - 125, 100, true, lMalzonek);
-    nY -= 130;
-    PitO2Kwoty(oF, n, nY - 75, nY - 150, 125, false, false);
+    PitO::WierszInnejUlgi(oF, n, nY, lMalzonek);
+    PitO::KwotyWiersza(oF, n, nY - 75, nY - 150, 125, false, false);
     nY -= 155;
 
     for (int k = 5; k <= 7; ++k) oF.Pole[static_cast<size_t>(k)]->bWykonaj = OtworzKreatorDzieciPitO;

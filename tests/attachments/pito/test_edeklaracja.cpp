@@ -62,7 +62,8 @@ const ZestawPitO kPit28{
 // Under PIT-36L the children come after the totals of part C.
 const ZestawPitO kPit36L{
     "pit36l", 1, "PIT36L", 1,
-    {{1, 31, 1, "3000"}, {1, 42, 1, "3000"}, {1, 70, 1, "15292900016"}, {1, 70, 9, "1"}}};
+    {{1, 31, 1, "3000"}, {1, 42, 1, "3000"}, {1, 70, 1, "15292900016"}, {1, 70, 5, "12"}, {1, 70, 7, "1112.04"},
+     {1, 70, 9, "1"}}};
 
 std::string Wzorzec(const std::string& stem) {
     const char* dom = std::getenv("FISKANO_HOME");
@@ -285,6 +286,21 @@ TEST_F(EDeklaracjaPitOTest, WZeznaniuPit37) {
     EXPECT_LT(d1, d2);
     EXPECT_NE(t.find("xmlns:zo3x=\"http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2024/10/17/eD/PITO3X/\""),
               std::string::npos);
+}
+
+// Kept in the set file with its return and read back: the same class, the same document.
+TEST_F(EDeklaracjaPitOTest, ZapisanaIOdczytana) {
+    for (const ZestawPitO* s : {&kWspolnieDzieci, &kPit28}) {
+        SCOPED_TRACE(s->cNazwa);
+        Wypelnij(*s);
+        auto e = Zbuduj(s->cZwrot);
+        ASSERT_TRUE(e);
+        std::string blad;
+        auto o = OdczytajEDeklaracje(ZapiszEDeklaracje(*e), &blad);
+        ASSERT_TRUE(o) << blad;
+        EXPECT_STREQ(o->NazwaKlasy(), e->NazwaKlasy());
+        EXPECT_EQ(o->TekstXML(), e->TekstXML());
+    }
 }
 
 // The 2024 PIT/O schemas are not shipped yet: the check runs once their file is in the catalog.

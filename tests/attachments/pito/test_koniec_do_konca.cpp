@@ -99,6 +99,15 @@ TEST_F(PitOKoniecDoKonca, DarowiznaObdarowanyKopieIWydruk) {
     EXPECT_FALSE(Pole(2, 21).editable);
     EXPECT_EQ(fd.Pole(59, 1), "Fundacja Pomocy");
     EXPECT_EQ(fd.WSub(59, 4), 3600);
+    // The country code takes two letters the country dictionary knows; another is told at once.
+    DialogiTestu().Wyczysc();
+    Wpisz(2, 19, "QQ");
+    ASSERT_EQ(Powiadomienia().size(), 1u);
+    EXPECT_NE(Powiadomienia().front().find("\"QQ\""), std::string::npos);
+    DialogiTestu().Wyczysc();
+    Wpisz(2, 19, "PL");
+    EXPECT_TRUE(Powiadomienia().empty());
+    EXPECT_EQ(fd.Pole(59, 3), "PL");
     FormularzDane& pit37 = *zestaw.ZnajdzFormularz(1, "PIT37");
     pit37.Oblicz();
     EXPECT_EQ(pit37.W(124), 3600) << "PIT-37's deduction of part B";
