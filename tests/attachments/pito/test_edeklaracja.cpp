@@ -14,7 +14,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
@@ -68,13 +67,6 @@ const ZestawPitO kPit36L{
 std::string Wzorzec(const std::string& stem) {
     const char* dom = std::getenv("FISKANO_HOME");
     return std::string(dom ? dom : ".") + "/tests/attachments/pito/edeklaracje/" + stem + ".xml";
-}
-
-std::string Czytaj(const std::string& plik) {
-    std::ifstream f(plik, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
 }
 
 std::vector<std::string> Nazwy(const XMLOBJECT& e) {
@@ -135,7 +127,7 @@ TEST_F(EDeklaracjaPitOTest, WzorcoweDokumenty) {
         const std::string tekst = e->TekstXML();
         const std::string plik = Wzorzec(s->cNazwa);
         if (std::getenv("FISKANO_NOWE_WZORCE")) std::ofstream(plik, std::ios::binary) << tekst;
-        EXPECT_EQ(tekst, Czytaj(plik)) << "wzorzec " << plik;
+        EXPECT_EQ(tekst, CzytajPlik(plik).value_or("")) << "wzorzec " << plik;
         EXPECT_TRUE(e->aUwagi.empty()) << (e->aUwagi.empty() ? "" : e->aUwagi.front());
 
         // Well formed, in the namespace of its prefix, the header's two elements in order.

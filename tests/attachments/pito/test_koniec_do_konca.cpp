@@ -147,15 +147,8 @@ TEST_F(PitOKoniecDoKonca, DarowiznaObdarowanyKopieIWydruk) {
     // Printed to PDF: five pages, the recipient on them.
     if (!JestPdftotext()) GTEST_SKIP() << "pdftotext";
     IgnorujOgraniczeniaDrukarki = true;
-    const std::string katalog = KatalogTymczasowyTestu();
-    WymusWydrukDoPlikuPDF = katalog + "/pito.pit";
-    ASSERT_TRUE(WYBORDRUKARKI(false, true, true));
-    FormularzWydruk druk;
-    ASSERT_TRUE(druk.Rozpocznij(true));
-    EXPECT_TRUE(druk.DrukujFormularz());
-    EXPECT_TRUE(druk.Zakoncz());
-    EXPECT_EQ(druk.nStrona, 5);
-    const std::string tekst = TekstPlikuPdf(katalog + "/pito.pdf");
+    const auto [nStron, tekst] = DrukujOtwartyDoPdf(KatalogTymczasowyTestu(), "pito");
+    EXPECT_EQ(nStron, 5);
     EXPECT_EQ(std::count(tekst.begin(), tekst.end(), '\f'), 5);
     EXPECT_NE(tekst.find("Fundacja Pomocy"), std::string::npos);
     EXPECT_NE(tekst.find("3 600.00"), std::string::npos);

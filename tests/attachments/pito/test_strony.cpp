@@ -284,26 +284,6 @@ TEST_F(StronyPitO, EdytowalnoscPrzyBudowie) {
     for (int k = 1; k <= 40; ++k) EXPECT_TRUE(s4.P(k).bWykonaj) << k;
 }
 
-// The open page painted at zoom 1.5 with its fields into a PNG.
-bool ZapiszStronePitO(Formularz& f, const std::string& png) {
-    const double wX = f.wX, wY = f.wY, X = f.X, Y = f.Y;
-    PowierzchniaRysunku* cel = f.oPSForm;
-    f.wX = 1200;
-    f.wY = 1684.5;
-    f.X = f.Y = 0;
-    PowierzchniaObrazu bufor(1200, 1685);
-    bufor.Wyczysc(Kolor(KolorBialy));
-    f.oPSForm = &bufor;
-    f.Tlo(f);
-    for (int k = 1; k <= f.ilPole; ++k) f.RysujPoleEx(k, false, false);
-    f.oPSForm = cel;
-    f.wX = wX;
-    f.wY = wY;
-    f.X = X;
-    f.Y = Y;
-    return bufor.ZapiszPng(png);
-}
-
 // A filled copy of one person and of spouses filing jointly as pictures: docs/pito-strona1.png ...
 // and docs/pito-wspolnie-strona1.png ... come from it with FISKANO_OBRAZY_STRON set to the folder.
 TEST_F(StronyPitO, ObrazyStron) {
@@ -349,7 +329,7 @@ TEST_F(StronyPitO, ObrazyStron) {
         for (int n = 1; n <= 5; ++n) {
             const std::string png = folder + (nSklada == 1 ? "/pito-strona" : "/pito-wspolnie-strona") +
                                     std::to_string(n) + ".png";
-            ASSERT_TRUE(ZapiszStronePitO(*F[static_cast<size_t>(n)], png)) << png;
+            ASSERT_TRUE(ZapiszStroneDoPng(*F[static_cast<size_t>(n)], png)) << png;
             EXPECT_GT(CzytajPlik(png).value_or("").size(), 10000u) << png;
         }
         ZakonczenieFormularza();
