@@ -7,6 +7,7 @@
 #include "forms/page/CPole.h"
 #include "forms/page/GlobalneStron.h"
 #include "platform/gui/Powierzchnia.h"
+#include "returns/pit37/Pit37.h"
 #include "set/FormularzZestawienie.h"
 
 #include "bench/Wspolne.h"
@@ -42,6 +43,7 @@ void PitO_Strona2_Malowanie(benchmark::State& stan) {
 BENCHMARK(PitO_Strona2_Malowanie)->Unit(benchmark::kMillisecond);
 
 void PitO_EDeklaracjaTrzechKopii(benchmark::State& stan) {
+    Rejestracja_pit37();
     Rejestracja_pito();
     FormularzZestawienie z;
     z.lInicjalizacja = false;
