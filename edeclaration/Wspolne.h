@@ -5,6 +5,7 @@
 // Stworz is a list of calls on itself.
 
 #include "edeclaration/EDeklaracja.h"
+#include "set/ParaOsob.h"
 
 #include <string>
 
@@ -90,6 +91,10 @@ private:
 void EDEKUTILS_WYPELNIJPODMIOTOSOBA(EDeklaracja& oEDek, EDeklaracjaIdentyfikatorOsobyFizycznej& oOsoba,
                                     const FormularzDane& oFD, const std::string& cIdentyfikator = "",
                                     bool lMalzonek = false);
+// The same fill from a personal-data row given: a document built from a form's own copy of a
+// person's data, the set's row left as it is.
+void EDEKUTILS_WYPELNIJPODMIOTOSOBAZWIERSZA(EDeklaracja& oEDek, EDeklaracjaIdentyfikatorOsobyFizycznej& oOsoba,
+                                            const Tablica1<std::string, 30>& w, const std::string& cIdentyfikator = "");
 void EDEKUTILS_WYPELNIJPODMIOTOSOBA_MALZONEK(EDeklaracja& oEDek, EDeklaracjaIdentyfikatorOsobyFizycznej& oOsoba,
                                              const FormularzDane& oFD, const std::string& cIdentyfikator = "");
 bool EDEKUTILS_WYPELNIJPODMIOTADRES(EDeklaracja& oEDek, EDeklaracjaAdres& oAdres, const FormularzDane& oFD,
