@@ -235,4 +235,22 @@ TEST_F(EDeklaracjaPitDTest, WDokumenciePit37) {
     }
 }
 
+// Stored in the set with its return and read back as its own class, with the same document.
+TEST_F(EDeklaracjaPitDTest, ZapisIOdczytZZeznaniem) {
+    Zestaw(1, {"PIT37"});
+    D().P(27, 500);
+    FormularzDane& pit = Zwrot(1);
+    pit.TSub(7, 1, "1");
+    auto e = std::dynamic_pointer_cast<EDeklaracjaPit37>(pit.StworzEDeklaracje());
+    ASSERT_TRUE(e);
+    ASSERT_EQ(e->aZalaczniki.size(), 1u);
+    std::string blad;
+    auto o = OdczytajEDeklaracje(ZapiszEDeklaracje(*e), &blad);
+    ASSERT_TRUE(o) << blad;
+    EXPECT_EQ(o->TekstXML(), e->TekstXML());
+    ASSERT_EQ(o->aZalaczniki.size(), 1u);
+    EXPECT_TRUE(dynamic_cast<EDeklaracjaPitD*>(o->aZalaczniki[0].get()));
+    EXPECT_TRUE(dynamic_cast<EDeklaracjaNaglowekPitD*>(o->aZalaczniki[0]->oNaglowek.get()));
+}
+
 } // namespace

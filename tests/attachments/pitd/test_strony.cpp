@@ -2,6 +2,7 @@
 // the set's returns, amounts typed on both pages, the interest calculator opened from position 10
 // and closed, every field inside the box of its position, the pages as pictures and in a PDF.
 
+#include "tests/forms/page/ObrazStrony.h"
 #include "tests/attachments/pitd/PomocPitD.h"
 #include "tests/forms/page/FormularzNaEkranie.h"
 #include "tests/sections/PomocSekcji.h"
@@ -213,26 +214,6 @@ TEST_F(StronyPitD, KazdePoleWRamceSwojejPozycji) {
     }
 }
 
-// The open page painted at zoom 1.5 with its fields into a PNG.
-bool ZapiszStronePitD(Formularz& f, const std::string& png) {
-    const double wX = f.wX, wY = f.wY, X = f.X, Y = f.Y;
-    PowierzchniaRysunku* cel = f.oPSForm;
-    f.wX = 1200;
-    f.wY = 1684.5;
-    f.X = f.Y = 0;
-    PowierzchniaObrazu bufor(1200, 1685);
-    bufor.Wyczysc(Kolor(KolorBialy));
-    f.oPSForm = &bufor;
-    f.Tlo(f);
-    for (int k = 1; k <= f.ilPole; ++k) f.RysujPoleEx(k, false, false);
-    f.oPSForm = cel;
-    f.wX = wX;
-    f.wY = wY;
-    f.X = X;
-    f.Y = Y;
-    return bufor.ZapiszPng(png);
-}
-
 // Pages 1 and 2 of a filled PIT/D as pictures (docs/pitd-strona1.png and -strona2.png come from it
 // with FISKANO_OBRAZY_STRON set to the folder), and printed to PDF.
 TEST_F(StronyPitD, ObrazyStronIWydruk) {
@@ -257,7 +238,7 @@ TEST_F(StronyPitD, ObrazyStronIWydruk) {
     const std::string folder = katalog ? katalog : KatalogTymczasowyTestu();
     for (int n : {1, 2}) {
         const std::string png = folder + "/pitd-strona" + std::to_string(n) + ".png";
-        ASSERT_TRUE(ZapiszStronePitD(*F[static_cast<size_t>(n)], png)) << png;
+        ASSERT_TRUE(ZapiszObrazStrony(*F[static_cast<size_t>(n)], png)) << png;
         EXPECT_GT(CzytajPlik(png).value_or("").size(), 10000u) << png;
     }
 
