@@ -2,6 +2,8 @@
 // A set for the PIT/D tests: PIT-37 and PIT/D registered as the program registers them, small
 // stand-ins for PIT-36 and PIT-28 (positions only), dialogs scripted.
 
+#include "tests/forms/data/FormularzZastepczy.h"
+
 #include "attachments/pitd/PitD.h"
 #include "app/globalne/GlobalneFormularzy.h"
 #include "forms/data/FormularzDane.h"
@@ -23,14 +25,7 @@ public:
     void SetUp() override {
         Rejestracja_pit37();
         Rejestracja_pitd();
-        for (const char* kod : {"PIT36", "PIT28"}) {
-            WpisFormularza w = *WpisStandardowy(kod);
-            w.InicjalizujFormularzDane = [](FormularzDane& fd) {
-                fd.UstalLiczbePol(300);
-                for (int p = 1; p <= 300; ++p) fd.DodajPole(p, 1, p, 2, 0);
-            };
-            RejestrujFormularz(std::move(w));
-        }
+        for (const char* kod : {"PIT36", "PIT28"}) RejestrujFormularzZastepczy(kod);
         POKAZUJ_INFORMACJE = false;
         DialogiTestu().Wyczysc();
         oAktywneZestawienie = &z;

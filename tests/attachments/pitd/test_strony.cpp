@@ -3,6 +3,7 @@
 // and closed, every field inside the box of its position, the pages as pictures and in a PDF.
 
 #include "tests/forms/page/ObrazStrony.h"
+#include "tests/forms/page/PisanieNaStronie.h"
 #include "tests/attachments/pitd/PomocPitD.h"
 #include "tests/forms/page/FormularzNaEkranie.h"
 #include "tests/sections/PomocSekcji.h"
@@ -48,26 +49,14 @@ public:
         ASSERT_EQ(TypFormularza, 3);
         ZFormularz->zakladka(1)->UstawFocus();
     }
-    void Klawisz(const std::string& nazwa) { ObslugaKlawiatury(testy::KodKlawiszaONazwie(nazwa)); }
-    void Pisz(const std::string& tekst) {
-        for (char32_t z : NaZnaki(tekst)) ObslugaKlawiatury(static_cast<int>(z));
-    }
+    void Klawisz(const std::string& nazwa) { KlawiszNaStronie(nazwa); }
+    void Pisz(const std::string& tekst) { PiszNaStronie(tekst); }
     void Kliknij(int nStrona, int nPole) {
         ZFormularz->ustawAktywna(ZFormularz->zakladka(nStrona));
         ZFormularz->zakladka(nStrona)->UstawFocus();
         Zaznacz(*F[static_cast<size_t>(nStrona)], nPole, ZFormularz, ZFormularz->zakladka(nStrona));
     }
-    // The field clicked, its text replaced by what is typed, then Tab.
-    void WpiszNaStronie(int nStrona, int nPole, const std::string& tekst) {
-        Kliknij(nStrona, nPole);
-        Formularz& s = *F[static_cast<size_t>(nStrona)];
-        ASSERT_EQ(s.aktPole, nPole);
-        const size_t n = NaZnaki(s.Pole[static_cast<size_t>(nPole)]->tresc).size();
-        for (size_t i = 0; i < n; ++i) Klawisz("Backspace");
-        for (size_t i = 0; i < n; ++i) Klawisz("Delete");
-        Pisz(tekst);
-        Klawisz("Tab");
-    }
+    void WpiszNaStronie(int nStrona, int nPole, const std::string& tekst) { WpiszWPoleStrony(nStrona, nPole, tekst); }
     CPole& PoleStrony(int nStrona, int n) { return *F[static_cast<size_t>(nStrona)]->Pole[static_cast<size_t>(n)]; }
     std::string Pokazane(int nStrona, int n) { return PoleStrony(nStrona, n).trescwidoczna(); }
 };
