@@ -163,4 +163,6 @@ inline constexpr const char* KreatorDS = "KreatorDS";
 // Payroll rules of the options: ZasadyPlacyZestaw() -> object; ZasadyPlacyZestaw:uaktualnij(object).
 inline constexpr const char* ZasadyPlacyZestaw = "ZasadyPlacyZestaw";
 inline constexpr const char* ZasadyPlacyUaktualnij = "ZasadyPlacyZestaw:uaktualnij";
+// PIT-28: UZUPELNIJPIT28ZZALACZNIKOW(nKto): the sums of the person's PIT-28/B copies into the PIT-28.
+inline constexpr const char* UzupelnijPit28ZZalacznikow = "UZUPELNIJPIT28ZZALACZNIKOW";
 } // namespace NazwyUslug
