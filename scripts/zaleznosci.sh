@@ -3,7 +3,7 @@
 # are present.
 set -euo pipefail
 
-PAKIETY=(g++ cmake ninja-build ccache lld pkg-config qt6-base-dev libxml2-dev libxmlsec1-dev libssl-dev
+PAKIETY=(g++ cmake ninja-build ccache lld pkg-config qt6-base-dev libxml2-dev libxmlsec1-dev libssl-dev libcurl4-openssl-dev
   libshp-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 poppler-utils xvfb xauth)
 
 brakujace=()

@@ -56,6 +56,9 @@ public:
     // The library's mark of a required value (a red frame), also of a value that failed its check.
     void wymagane(bool tak = true);
     bool czyWymagane() const;
+    // A field that shows a text the user may select and copy but not change.
+    void editable(bool l);
+    bool czyEdytowalne() const;
 };
 
 // A text field that takes only the allowed characters (all when cDozwolone is empty).

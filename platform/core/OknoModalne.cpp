@@ -37,6 +37,14 @@ void OknoModalne::destroy() {
 void OknoModalne::Uruchom() {
     zamkniete_ = false;
     show();
+    if (poPokazaniu) {
+        auto b = std::move(poPokazaniu);
+        WykonajBezpiecznie(b);
+        if (zamkniete_) {
+            hide();
+            return;
+        }
+    }
     if (obserwator) {
         auto o = obserwator;
         o(*this);

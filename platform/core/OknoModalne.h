@@ -19,6 +19,8 @@ public:
 
     bool lPokazPomoc = true;
     int Icon = 0;
+    // Runs once the window is shown, before the user (or a test's observer) gets it.
+    std::function<void()> poPokazaniu;
 
     void create() {}
     // Closes the window: the nested loop ends.
