@@ -56,3 +56,7 @@ void POWIADOMIENIE(const std::string& tekst, const std::string& tytul) {
 std::optional<std::string> DIALOGOTWARCIA(const OpisDialoguPliku& opis) { return Dialogi().PlikDoOtwarcia(opis); }
 
 std::optional<std::string> DIALOGZAPISU(const OpisDialoguPliku& opis) { return Dialogi().PlikDoZapisu(opis); }
+
+std::optional<std::string> DIALOGHASLA(const std::string& tekst, const std::string& tytul) {
+    return Dialogi().Haslo(tekst, tytul);
+}

@@ -31,6 +31,9 @@ public:
     virtual std::optional<std::string> PlikDoOtwarcia(const OpisDialoguPliku&) { return std::nullopt; }
     // The save dialog does not ask about an existing file: the caller does.
     virtual std::optional<std::string> PlikDoZapisu(const OpisDialoguPliku&) { return std::nullopt; }
+    // A secret typed unseen (a password, a PIN); nullopt when cancelled. Whoever gets it keeps
+    // it no longer than the one use and never writes it anywhere.
+    virtual std::optional<std::string> Haslo(const std::string&, const std::string&) { return std::nullopt; }
 };
 
 // Installs the service and returns the previous one.
@@ -44,3 +47,4 @@ void NIEPOWODZENIE(const std::string& tekst, const std::string& tytul = "Niepowo
 void POWIADOMIENIE(const std::string& tekst, const std::string& tytul = "Informacja");
 std::optional<std::string> DIALOGOTWARCIA(const OpisDialoguPliku& opis);
 std::optional<std::string> DIALOGZAPISU(const OpisDialoguPliku& opis);
+std::optional<std::string> DIALOGHASLA(const std::string& tekst, const std::string& tytul);
