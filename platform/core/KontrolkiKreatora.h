@@ -85,6 +85,13 @@ private:
     int nDziesietne_;
 };
 
+// POLEKWOTYDOPODPISU: the income amount of the authorization data, in złoty and grosze; shown
+// with a decimal comma, typed with a comma or a point, kept as a number.
+class POLEKWOTYDOPODPISU : public POLELICZBY {
+public:
+    POLEKWOTYDOPODPISU(Kontrolka& rodzic, PunktOkna pos, RozmiarOkna rozmiar) : POLELICZBY(rodzic, pos, rozmiar, 2) {}
+};
+
 // A date as the program shows it (day, month, four-digit year); an empty field is the empty date.
 class POLEDATY : public KontrolkaPola {
 public:
