@@ -4,10 +4,12 @@
 #include "platform/core/Diagnostyka.h"
 #include "platform/core/KontrolkiKreatora.h"
 #include "platform/core/OknoModalne.h"
+#include "platform/core/OknoOczekiwania.h"
+#include "platform/core/PasekPrzyciskow.h"
+#include "efiling/Ustawienia.h"
 #include "platform/runtime/Kodowanie.h"
 #include "platform/runtime/Tekst.h"
 #include "platform/shared/Dialogi.h"
-#include "platform/system/MagazynUstawien.h"
 
 #include <initializer_list>
 #include <memory>
@@ -15,23 +17,8 @@
 
 namespace {
 const std::string CRLF = "\r\n";
-
-std::string Ustawienie(const char* cKlucz, const char* cDomyslne) {
-    return MagazynUstawien(PlikOpcji()).Czytaj("EDeklaracje", cKlucz, cDomyslne);
-}
+constexpr int F3 = 65650, F4 = 65651, F5 = 65652, F10 = 65657, F2 = 65649;
 } // namespace
-
-std::string AdresBramki() {
-    return Ustawienie("AdresBramki", "https://bramka.e-deklaracje.mf.gov.pl/uslugi/dokumenty");
-}
-std::string AdresBramkiTestowej() {
-    return Ustawienie("AdresBramkiTestowej", "https://test-bramka.edeklaracje.gov.pl/uslugi/dokumenty");
-}
-std::string AdresPortalu() { return Ustawienie("AdresPortalu", "https://www.podatki.gov.pl/e-deklaracje/"); }
-
-bool AdresTestowy(const std::string& cAdres) { return cAdres.find("test") != std::string::npos; }
-
-void DrukujUPONiedostepne() { POWIADOMIENIE("Drukowanie potwierdzenia nie jest jeszcze dostępne."); }
 
 PolaOknaWysylki PolaWysylki(const EDeklaracjaWysylka& w) {
     PolaOknaWysylki p;
@@ -76,7 +63,7 @@ PolaOknaWysylki PolaWysylki(const EDeklaracjaWysylka& w) {
                     CRLF +
                     "Spróbuj zapisać e-deklarację na dysku i wysłać przy pomocy innej aplikacji, np. korzystając z "
                     "formularzy w formacie PDF opublikowanych na stronach dot. E-Deklaracji:" +
-                    CRLF + "    " + AdresPortalu() + CRLF + CRLF + cOgolny;
+                    CRLF + "    " + AdresPortaluEDeklaracji() + CRLF + CRLF + cOgolny;
         else
             cOpis = cOgolny;
     } else if (s == 4) {
@@ -118,75 +105,99 @@ void WysylkaEDeklaracji::OknoWysylkiUstawWynik(POLETEKSTOWE& oPoleStatusu, POLET
     oPoleOpisu.ustawDana(p.cOpis);
 }
 
-void WysylkaEDeklaracji::OknoWysylki(const std::function<void()>& bPoPokazaniu) {
-    OknoModalne oOkno({750, 360}, "Wysyłka e-deklaracji");
-    oOkno.lPokazPomoc = false;
-    oOkno.create();
-    Kontrolka& obszar = oOkno.drawingArea();
-    const RozmiarOkna r = oOkno.drawingAreaCurrentSize();
+// One sending window with its controls; it lives until the next one is opened or the sending
+// is dropped, so "Zamknij" only hides it.
+struct WysylkaEDeklaracji::Okno {
+    OknoModalne oOkno{{750, 360}, "Wysyłka e-deklaracji"};
+    std::unique_ptr<NAPIS> aNapisy[5];
+    std::unique_ptr<POLETEKSTOWE> oPoleURL, oPoleKodu, oPoleRefID, oPoleStatusu, oPoleHash;
+    std::unique_ptr<NAPIS> oOstrzezenieHash;
+    std::unique_ptr<POLEOPISU> oPoleOpisu;
+    std::unique_ptr<PasekPrzyciskow> oPasek;
+};
+
+struct WysylkaEDeklaracji::Oczekiwanie {
+    OKNOOCZEKIWANIA okno;
+    explicit Oczekiwanie(const std::string& c) : okno(c) {}
+};
+
+WysylkaEDeklaracji::WysylkaEDeklaracji() = default;
+WysylkaEDeklaracji::~WysylkaEDeklaracji() = default;
+
+bool WysylkaEDeklaracji::OknoWysylkiOtwarte() const { return okno_ && !okno_->oOkno.zamkniete() && okno_->oOkno.isVisible(); }
+
+void WysylkaEDeklaracji::Odswiez() {
+    if (!okno_) return;
+    Okno& o = *okno_;
+    OknoWysylkiUstawWynik(*o.oPoleStatusu, *o.oPoleKodu, *o.oPoleRefID, *o.oPoleURL, *o.oPoleOpisu, *o.oOstrzezenieHash,
+                          *o.oPoleHash);
+}
+
+void WysylkaEDeklaracji::Czekaj(const std::string& cTekst) { oczekiwanie_ = std::make_unique<Oczekiwanie>(cTekst); }
+void WysylkaEDeklaracji::KoniecCzekania() { oczekiwanie_.reset(); }
+// Repaints the waiting window while the gateway is asked; the user's input waits.
+void WysylkaEDeklaracji::Rysuj() {
+    if (oczekiwanie_) oczekiwanie_->okno.ustawTekst(oczekiwanie_->okno.tekst());
+}
+
+void WysylkaEDeklaracji::OknoWysylki() {
+    if (!Wybrana()) return;
+    widok_ = {};
+    okno_ = std::make_unique<Okno>();
+    Okno& o = *okno_;
+    o.oOkno.lPokazPomoc = false;
+    o.oOkno.create();
+    Kontrolka& obszar = o.oOkno.drawingArea();
+    const RozmiarOkna r = o.oOkno.drawingAreaCurrentSize();
     const int W = r.szerokosc, H = r.wysokosc;
 
-    NAPIS n1(obszar, {10, H - 30}, "Wysłano do");
-    POLETEKSTOWE oPoleURL(obszar, {90, H - 30}, {W - 90 - 10, 20});
-    NAPIS n2(obszar, {10, H - 60}, "Kod rezultatu");
-    POLETEKSTOWE oPoleKodu(obszar, {90, H - 60}, {150, 20});
-    NAPIS n3(obszar, {250, H - 60}, "Numer ref.");
-    POLETEKSTOWE oPoleRefID(obszar, {330, H - 60}, {W - 330 - 10, 20});
-    NAPIS n4(obszar, {10, H - 90}, "Status");
-    POLETEKSTOWE oPoleStatusu(obszar, {90, H - 90}, {150, 20});
-    NAPIS n5(obszar, {250, H - 90}, "Skrót");
-    NAPIS oOstrzezenieHash(obszar, {325, H - 90}, "!");
-    oOstrzezenieHash.hide();
-    POLETEKSTOWE oPoleHash(obszar, {330, H - 90}, {W - 330 - 10, 20});
-    oPoleHash.editable(false);
-    POLEOPISU oPoleOpisu(obszar, {10, 100}, {W - 20, (H - 100) - 100});
-    for (KontrolkaPola* p : std::initializer_list<KontrolkaPola*>{&oPoleURL, &oPoleKodu, &oPoleRefID, &oPoleStatusu,
-                                                                  &oPoleHash, &oPoleOpisu})
+    o.aNapisy[0] = std::make_unique<NAPIS>(obszar, PunktOkna{10, H - 30}, "Wysłano do");
+    o.oPoleURL = std::make_unique<POLETEKSTOWE>(obszar, PunktOkna{90, H - 30}, RozmiarOkna{W - 90 - 10, 20});
+    o.aNapisy[1] = std::make_unique<NAPIS>(obszar, PunktOkna{10, H - 60}, "Kod rezultatu");
+    o.oPoleKodu = std::make_unique<POLETEKSTOWE>(obszar, PunktOkna{90, H - 60}, RozmiarOkna{150, 20});
+    o.aNapisy[2] = std::make_unique<NAPIS>(obszar, PunktOkna{250, H - 60}, "Numer ref.");
+    o.oPoleRefID = std::make_unique<POLETEKSTOWE>(obszar, PunktOkna{330, H - 60}, RozmiarOkna{W - 330 - 10, 20});
+    o.aNapisy[3] = std::make_unique<NAPIS>(obszar, PunktOkna{10, H - 90}, "Status");
+    o.oPoleStatusu = std::make_unique<POLETEKSTOWE>(obszar, PunktOkna{90, H - 90}, RozmiarOkna{150, 20});
+    o.aNapisy[4] = std::make_unique<NAPIS>(obszar, PunktOkna{250, H - 90}, "Skrót");
+    o.oOstrzezenieHash = std::make_unique<NAPIS>(obszar, PunktOkna{325, H - 90}, "!");
+    o.oOstrzezenieHash->hide();
+    o.oPoleHash = std::make_unique<POLETEKSTOWE>(obszar, PunktOkna{330, H - 90}, RozmiarOkna{W - 330 - 10, 20});
+    o.oPoleHash->editable(false);
+    o.oPoleOpisu = std::make_unique<POLEOPISU>(obszar, PunktOkna{10, 100}, RozmiarOkna{W - 20, (H - 100) - 100});
+    for (KontrolkaPola* p : std::initializer_list<KontrolkaPola*>{o.oPoleURL.get(), o.oPoleKodu.get(), o.oPoleRefID.get(),
+                                                                  o.oPoleStatusu.get(), o.oPoleHash.get(),
+                                                                  o.oPoleOpisu.get()})
         p->create();
+    o.oOkno.setInputFocus = [this] { Odswiez(); };
 
-    auto odswiez = [&] {
-        OknoWysylkiUstawWynik(oPoleStatusu, oPoleKodu, oPoleRefID, oPoleURL, oPoleOpisu, oOstrzezenieHash, oPoleHash);
-    };
-    // Every operation of the window ends by showing the record as it now is.
-    auto przycisk = [&](const std::function<void()>& b) {
-        return [&, b] {
+    // Every operation ends by showing the record as it now is, also where no focus change follows.
+    auto odswiezPo = [this](std::function<void()> b) {
+        return [this, b] {
             if (b) b();
-            if (!oOkno.zamkniete()) odswiez();
+            Odswiez();
         };
     };
+    o.oPasek = std::make_unique<PasekPrzyciskow>(obszar);
+    o.oPasek->dlugoscPrzycisku = 125;
+    o.oPasek->dodaj("Wyślij", 7, 1679, odswiezPo([this] { wyslij(); })).skrotKlawiszowy(F3);
+    o.oPasek->dodaj("Potwierdź", 8, 1680, odswiezPo([this] { sprawdz(); })).skrotKlawiszowy(F4);
+    o.oPasek->dodaj("Zmień stan", 77, 1681, odswiezPo([this] { if (bZmienStanWyslania) bZmienStanWyslania(); }));
+    o.oPasek->dodaj("Zmień nr ref", 116, 0, odswiezPo([this] { if (bZmienNumerReferencyjny) bZmienNumerReferencyjny(); }));
+    o.oPasek->dodaj("Drukuj UPO", 4, 1682, odswiezPo([this] { if (bWydrukujPotwierdzenie) bWydrukujPotwierdzenie(); }))
+        .skrotKlawiszowy(F5);
+    o.oPasek->dodaj("Zamknij", 24, 1678, [this] { okno_->oOkno.destroy(); }).skrotKlawiszowy(F10);
+    o.oPasek->rozmiesc(3);
 
-    struct Przycisk {
-        const char* cNapis;
-        int nIkona;
-        std::function<void()> b;
-    };
-    const std::vector<Przycisk> aPrzyciski = {
-        {"Wyślij", 7, przycisk([this] { wyslij(); })},
-        {"Potwierdź", 8, przycisk([this] { sprawdz(); })},
-        {"Zmień stan", 77, przycisk([this] { if (bZmienStanWyslania) bZmienStanWyslania(); })},
-        {"Zmień nr ref", 116, przycisk([this] { if (bZmienNumerReferencyjny) bZmienNumerReferencyjny(); })},
-        {"Drukuj UPO", 4, przycisk([this] { if (bWydrukujPotwierdzenie) bWydrukujPotwierdzenie(); })},
-        {"Zamknij", 24, [&] { oOkno.destroy(); }},
-    };
-    std::vector<std::unique_ptr<PRZYCISKZIKONA>> aKontrolki;
-    const int nDlugosc = 125, nOdstep = (W - 6 * nDlugosc) / 7;
-    for (size_t i = 0; i < aPrzyciski.size(); ++i) {
-        auto b = std::make_unique<PRZYCISKZIKONA>(obszar, PunktOkna{nOdstep + static_cast<int>(i) * (nDlugosc + nOdstep), 10},
-                                                  RozmiarOkna{nDlugosc, 25}, aPrzyciski[i].cNapis, aPrzyciski[i].nIkona);
-        b->activate = aPrzyciski[i].b;
-        aKontrolki.push_back(std::move(b));
-    }
-    odswiez();
-    if (bPoPokazaniu) oOkno.poPokazaniu = przycisk(bPoPokazaniu);
-    Widok poprzedni = widok_;
-    widok_ = {&oPoleURL, &oPoleKodu, &oPoleRefID, &oPoleStatusu, &oPoleHash, &oOstrzezenieHash, &oPoleOpisu, {}};
-    for (auto& b : aKontrolki) widok_.aPrzyciski.push_back(b.get());
-    oOkno.Uruchom();
-    widok_ = poprzedni;
+    widok_ = {&o.oOkno, o.oPoleURL.get(), o.oPoleKodu.get(), o.oPoleRefID.get(), o.oPoleStatusu.get(), o.oPoleHash.get(),
+              o.oOstrzezenieHash.get(), o.oPoleOpisu.get(), {}};
+    for (int i = 1; i <= o.oPasek->liczbaPrzyciskow(); ++i) widok_.aPrzyciski.push_back(o.oPasek->przycisk(i));
+    Odswiez();
+    o.oOkno.PokazBezCzekania();
 }
 
 std::string WysylkaEDeklaracji::UstalAdresWysylki() {
-    if (!Diagnostyka().wlaczona()) return AdresBramki();
+    if (!Diagnostyka().wlaczona()) return AdresBramkiProdukcyjnej();
     enum class Wybor { Produkcja, Test, Anuluj } wybor = Wybor::Produkcja;
     OknoModalne oOkno({430, 80}, "Wysyłanie E-Deklaracji");
     oOkno.lPokazPomoc = false;
@@ -196,6 +207,8 @@ std::string WysylkaEDeklaracji::UstalAdresWysylki() {
     PRZYCISKZIKONA p1(obszar, PunktOkna{10, 10}, {130, 25}, "System E-Deklaracji", 7);
     PRZYCISKZIKONA p2(obszar, PunktOkna{150, 10}, {130, 25}, "Środowisko testowe", 95);
     PRZYCISKZIKONA p3(obszar, PunktOkna{290, 10}, {130, 25}, "Anuluj", 24);
+    p1.skrotKlawiszowy(F2);
+    p2.skrotKlawiszowy(F5);
     p1.activate = [&] { wybor = Wybor::Produkcja; oOkno.destroy(); };
     p2.activate = [&] { wybor = Wybor::Test; oOkno.destroy(); };
     p3.activate = [&] { wybor = Wybor::Anuluj; oOkno.destroy(); };
@@ -206,6 +219,6 @@ std::string WysylkaEDeklaracji::UstalAdresWysylki() {
     switch (wybor) {
     case Wybor::Anuluj: return "";
     case Wybor::Test: return AdresBramkiTestowej();
-    default: return AdresBramki();
+    default: return AdresBramkiProdukcyjnej();
     }
 }

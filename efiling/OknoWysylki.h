@@ -5,6 +5,7 @@
 // one WysylkaEDeklaracji and hands it its selection and its own operations.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,17 +13,10 @@
 class EDeklaracja;
 class EDeklaracjaWysylka;
 class NAPIS;
+class OknoModalne;
 class POLEOPISU;
 class POLETEKSTOWE;
 class PRZYCISKZIKONA;
-
-// The gateway's document-service addresses and the portal's: settings of section "EDeklaracje"
-// ("AdresBramki", "AdresBramkiTestowej", "AdresPortalu"), the tax administration's by default.
-// The test address holds the letters "test", the production one does not.
-std::string AdresBramki();
-std::string AdresBramkiTestowej();
-std::string AdresPortalu();
-bool AdresTestowy(const std::string& cAdres);
 
 // The digest of the document's bytes as sent: MD5, upper-case hexadecimal, as receipts write it.
 std::string obliczHash(std::string_view cBajty);
@@ -44,9 +38,6 @@ struct PolaOknaWysylki {
 };
 PolaOknaWysylki PolaWysylki(const EDeklaracjaWysylka& w);
 
-// The receipt printout is another command's; until it is there the button says so.
-void DrukujUPONiedostepne();
-
 class WysylkaEDeklaracji {
 public:
     // What the plan window lends: its selection (nullptr when none), its check before sending, its
@@ -55,12 +46,18 @@ public:
     std::function<bool()> bCzyMoznaWyslac;
     std::function<void()> bZmienStanWyslania;
     std::function<void()> bZmienNumerReferencyjny;
-    std::function<void()> bWydrukujPotwierdzenie = DrukujUPONiedostepne;
+    std::function<void()> bWydrukujPotwierdzenie;
 
-    // The sending window for the selected e-declaration; bPoPokazaniu runs once it is shown
-    // ("Wyślij" and "Potwierdź" of the plan window send or ask from there). Returns when the user
-    // closes it.
-    void OknoWysylki(const std::function<void()>& bPoPokazaniu = {});
+    WysylkaEDeklaracji();
+    ~WysylkaEDeklaracji();
+    WysylkaEDeklaracji(const WysylkaEDeklaracji&) = delete;
+    WysylkaEDeklaracji& operator=(const WysylkaEDeklaracji&) = delete;
+
+    // Shows the sending window for the selected e-declaration over the others and returns at
+    // once; the window stays until "Zamknij" and shows the record anew whenever it gets the focus.
+    void OknoWysylki();
+    // The sending window is on screen.
+    bool OknoWysylkiOtwarte() const;
     void OknoWysylkiUstawWynik(POLETEKSTOWE& oPoleStatusu, POLETEKSTOWE& oPoleKodu, POLETEKSTOWE& oPoleRefID,
                                POLETEKSTOWE& oPoleURL, POLEOPISU& oPoleOpisu, NAPIS& oOstrzezenieHash,
                                POLETEKSTOWE& oPoleHash);
@@ -70,8 +67,9 @@ public:
     // nCzekajMs: how long the gateway is given before the request.
     void sprawdz(int nCzekajMs = 0);
 
-    // The controls of the window open now (tests read and press them); empty when none is open.
+    // The controls of the sending window (tests read and press them); empty when none was opened.
     struct Widok {
+        OknoModalne* oOkno = nullptr;
         POLETEKSTOWE* oPoleURL = nullptr;
         POLETEKSTOWE* oPoleKodu = nullptr;
         POLETEKSTOWE* oPoleRefID = nullptr;
@@ -82,10 +80,20 @@ public:
         std::vector<PRZYCISKZIKONA*> aPrzyciski;
     };
     const Widok& OknoOtwarte() const { return widok_; }
+    // Runs the refresh as the window's focus does.
+    void Odswiez();
     const std::vector<PRZYCISKZIKONA*>& PrzyciskiWyboruAdresu() const { return aWyborAdresu_; }
 
 private:
     EDeklaracja* Wybrana() const;
+    // Shown while the gateway is asked.
+    void Czekaj(const std::string& cTekst);
+    void KoniecCzekania();
+    void Rysuj();
+    struct Okno;
+    std::unique_ptr<Okno> okno_;
+    struct Oczekiwanie;
+    std::unique_ptr<Oczekiwanie> oczekiwanie_;
     Widok widok_;
     std::vector<PRZYCISKZIKONA*> aWyborAdresu_;
 };

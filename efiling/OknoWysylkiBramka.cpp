@@ -3,6 +3,7 @@
 #include "app/globalne/ZmienneProgramu.h"
 #include "edeclaration/EDeklaracja.h"
 #include "efiling/OknoWysylki.h"
+#include "efiling/Ustawienia.h"
 #include "platform/core/Diagnostyka.h"
 #include "platform/core/Plik.h"
 #include "platform/gate/GateService.h"
@@ -223,9 +224,10 @@ void WysylkaEDeklaracji::wyslij() {
         return;
     }
     GATESERVICE g;
+    g.bCzekanie = [this] { Rysuj(); };
     g.URL = UstalAdresWysylki();
     if (g.URL.empty()) return;
-    const bool lTest = AdresTestowy(g.URL);
+    const bool lTest = CzyAdresTestowy(g.URL);
     const std::string cPytanie =
         lTest ? "Chcesz wysłać E-Deklarację " + NAZWA + " do środowiska testowego systemu E-Deklaracji." + CR + CR +
                     "Wysyłka ta nie ma żadnych konsekwencji prawnych." + CR + CR +
@@ -239,7 +241,10 @@ void WysylkaEDeklaracji::wyslij() {
     try {
         const int nTyp = w.nTypPodpisu;
         const bool lDanymi = nTyp == 2 || nTyp == 4;
-        if (!g.SendDocument(w.cPodpisanaB64, lDanymi)) {
+        Czekaj("Trwa wysyłanie e-deklaracji " + NAZWA + "...");
+        const bool lPrzyjeta = g.SendDocument(w.cPodpisanaB64, lDanymi);
+        KoniecCzekania();
+        if (!lPrzyjeta) {
             Diagnostyka().trace("Wysyłka " + NAZWA + ": " + g.Error);
             NIEPOWODZENIE("Nie udało się wysłać e-deklaracji " + NAZWA + "." + CR + CR + g.Error);
             return;
@@ -264,6 +269,7 @@ void WysylkaEDeklaracji::wyslij() {
                     "Zapisanie zestawienia jest zalecane dla zachowania numeru referencyjnego."))
             SerializatorProgramu().Zapisz();
     } catch (const std::exception& b) {
+        KoniecCzekania();
         Diagnostyka().raportujBlad(b);
         NIEPOWODZENIE("Nie udało się wysłać e-deklaracji " + NAZWA + "." + CR + CR +
                       "Spróbuj ponownie uruchomić program i ponownie wysłać e-deklarację." + CR + CR + RADA_POLACZENIA);
@@ -291,10 +297,14 @@ void WysylkaEDeklaracji::sprawdz(int nCzekajMs) {
         return;
     }
     GATESERVICE g;
+    g.bCzekanie = [this] { Rysuj(); };
     g.URL = w.cGS_URL.empty() ? UstalAdresWysylki() : w.cGS_URL;
     if (g.URL.empty()) return;
     try {
-        if (!g.RequestUpo(ALLTRIM(w.cGS_RefID), nCzekajMs)) {
+        Czekaj("Trwa pobieranie potwierdzenia e-deklaracji " + NAZWA + "...");
+        const bool lOdpowiedz = g.RequestUpo(ALLTRIM(w.cGS_RefID), nCzekajMs);
+        KoniecCzekania();
+        if (!lOdpowiedz) {
             Diagnostyka().trace("Potwierdzenie " + NAZWA + ": " + g.Error);
             NIEPOWODZENIE("Niepowodzenie podczas żądania potwierdzenia dla e-deklaracji " + NAZWA + "." + CR + CR +
                           "Błąd w czasie komunikacji." + CR + CR + g.Error);
@@ -356,6 +366,7 @@ void WysylkaEDeklaracji::sprawdz(int nCzekajMs) {
         else
             POWIADOMIENIE("Spróbuj ponownie wysłać e-deklaracje " + NAZWA + "." + CR + CR + g.Opis);
     } catch (const std::exception& b) {
+        KoniecCzekania();
         Diagnostyka().raportujBlad(b);
         NIEPOWODZENIE("Nie udało się zażądać potwierdzenia dla e-deklaracji " + NAZWA + "." + CR + CR +
                       "Spróbuj ponownie uruchomić program i ponownie zażądać potwierdzenia dla e-deklaracji." + CR + CR +

@@ -21,6 +21,7 @@
 
 class EDeklaracja;
 class PasekPrzyciskow;
+class WysylkaEDeklaracji;
 class POLEROZWINIETE;
 
 class PlanEDeklaracji : public OknoModalne {
@@ -81,7 +82,10 @@ public:
     // Shows the sending window for the selected e-declaration and returns at once.
     void OknoWysylki();
     void wyslij();
-    void sprawdz();
+    // nCzekajMs: how long the gateway is given before it is asked.
+    void sprawdz(int nCzekajMs = 0);
+    // The sending window, the address choice and the gateway calls (efiling/OknoWysylki.h).
+    WysylkaEDeklaracji& Wysylka();
 
     // --- the printouts (PlanWydruk.cpp) ---
     // "Drukuj UPO" of the sending window.
@@ -102,6 +106,7 @@ private:
     void utworzOkno();
 
     std::unique_ptr<PasekPrzyciskow> oPasek_;
+    std::unique_ptr<WysylkaEDeklaracji> oWysylka_;
 };
 
 // The ribbon's action "PlanEDeklaracji" (efiling's registration).

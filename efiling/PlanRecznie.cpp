@@ -53,6 +53,8 @@ void PlanEDeklaracji::zmienStanWyslania() {
     }
     w.cGS_RefID.clear();
     w.nGS_Status = 0;
+    // A test sending is forgotten with the rest of the earlier sending.
+    w.lTest = false;
     e->UzupelnijNumerReferencyjny();
     ZapomnijOdpowiedz(w);
     POWIADOMIENIE("Zmieniono stan wysłania e-deklaracji " + cNazwa + ".");

@@ -63,17 +63,14 @@ void OknoModalne::destroy() {
     hide();
 }
 
+void OknoModalne::PokazBezCzekania() {
+    zamkniete_ = false;
+    PokazModalnie(Uchwyt());
+}
+
 void OknoModalne::Uruchom() {
     zamkniete_ = false;
     show();
-    if (poPokazaniu) {
-        auto b = std::move(poPokazaniu);
-        WykonajBezpiecznie(b);
-        if (zamkniete_) {
-            hide();
-            return;
-        }
-    }
     if (obserwator) {
         auto o = obserwator;
         o(*this);

@@ -19,8 +19,6 @@ public:
 
     bool lPokazPomoc = true;
     int Icon = 0;
-    // Runs once the window is shown, before the user (or a test's observer) gets it.
-    std::function<void()> poPokazaniu;
 
     void create() {}
     // Closes the window: the nested loop ends.
@@ -28,6 +26,9 @@ public:
     bool zamkniete() const { return zamkniete_; }
     // EVENTLOOPEX(window, true): shows the window modal and returns once it is closed.
     void Uruchom();
+    // Shows the window over the others, as modal as Uruchom, and returns at once: the loop that
+    // runs now serves it until destroy.
+    void PokazBezCzekania();
 
 private:
     bool zamkniete_ = false;

@@ -74,8 +74,6 @@ struct Dokument {
     }
 };
 
-void BezBledow(void*, xmlErrorPtr) {}
-
 void PierwszyBlad(void* dane, xmlErrorPtr e) {
     auto* c = static_cast<std::string*>(dane);
     if (c->empty() && e && e->message) {
@@ -170,9 +168,9 @@ TrescSOAP SprawdzKoperteSOAP(const std::string& cKoperta, const std::string& cEl
         w.cBlad = "brak pamięci";
         return w;
     }
-    xmlCtxtSetErrorHandler(p, PierwszyBlad, &cParser);
     d.d = xmlCtxtReadMemory(p, cKoperta.data(), static_cast<int>(cKoperta.size()), "odpowiedz.xml", nullptr,
                             XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    if (!d.d) PierwszyBlad(&cParser, xmlCtxtGetLastError(p));
     xmlFreeParserCtxt(p);
     if (!d.d) {
         w.cBlad = "to nie jest dokument XML (" + cParser + ")";

@@ -73,18 +73,15 @@ std::optional<std::string> DIALOGOTWARCIA(const OpisDialoguPliku& opis) {
     return Pokaz([&] { return Dialogi().PlikDoOtwarcia(opis); });
 }
 
-<<<<<<< HEAD
 std::optional<std::string> DIALOGZAPISU(const OpisDialoguPliku& opis) {
     return Pokaz([&] { return Dialogi().PlikDoZapisu(opis); });
+}
+
+std::optional<std::string> DIALOGHASLA(const std::string& tekst, const std::string& tytul) {
+    return Pokaz([&] { return Dialogi().Haslo(tekst, tytul); });
 }
 
 void UstawObserwatoraDialogow(std::function<void()> przed, std::function<void()> po) {
     przedDialogiem = std::move(przed);
     poDialogu = std::move(po);
-=======
-std::optional<std::string> DIALOGZAPISU(const OpisDialoguPliku& opis) { return Dialogi().PlikDoZapisu(opis); }
-
-std::optional<std::string> DIALOGHASLA(const std::string& tekst, const std::string& tytul) {
-    return Dialogi().Haslo(tekst, tytul);
->>>>>>> i31
 }

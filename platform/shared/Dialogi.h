@@ -48,12 +48,9 @@ void NIEPOWODZENIE(const std::string& tekst, const std::string& tytul = "Niepowo
 void POWIADOMIENIE(const std::string& tekst, const std::string& tytul = "Informacja");
 std::optional<std::string> DIALOGOTWARCIA(const OpisDialoguPliku& opis);
 std::optional<std::string> DIALOGZAPISU(const OpisDialoguPliku& opis);
-<<<<<<< HEAD
+std::optional<std::string> DIALOGHASLA(const std::string& tekst, const std::string& tytul);
 
 // Told before a message box or file dialog opens and after it has closed, as the window beneath it
 // loses the activation and gets it back; the core library's windows follow it. Not told when the
 // dialog ends by an exception.
 void UstawObserwatoraDialogow(std::function<void()> przed, std::function<void()> po);
-=======
-std::optional<std::string> DIALOGHASLA(const std::string& tekst, const std::string& tytul);
->>>>>>> i31

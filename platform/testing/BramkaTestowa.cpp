@@ -1,6 +1,5 @@
 #include "platform/testing/BramkaTestowa.h"
 
-#include "platform/testing/DialogiTestowe.h"
 #include "platform/xml/Xml.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +20,7 @@
 #include <chrono>
 #include <cstring>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <stdexcept>
@@ -126,6 +126,7 @@ struct BramkaTestowa::Stan {
     Certyfikat ca, serwer, inny;
     SSL_CTX* ctx = nullptr;
     SSL_CTX* ctxInny = nullptr;
+    std::string cKatalog;
     std::string cPlikCA;
     int gniazdo = -1;
     int port = 0;
@@ -294,7 +295,10 @@ BramkaTestowa::BramkaTestowa() : s_(std::make_unique<Stan>()) {
     s_->ctx = Kontekst(s_->serwer.c, s_->kluczSerwera.k);
     s_->ctxInny = Kontekst(s_->inny.c, s_->kluczSerwera.k);
 
-    s_->cPlikCA = KatalogTymczasowyTestu() + "/bramka-ca.pem";
+    char wzor[] = "/tmp/fiskano-bramka-XXXXXX";
+    if (!mkdtemp(wzor)) throw std::runtime_error("katalog bramki testowej");
+    s_->cKatalog = wzor;
+    s_->cPlikCA = s_->cKatalog + "/bramka-ca.pem";
     FILE* f = fopen(s_->cPlikCA.c_str(), "w");
     if (!f) throw std::runtime_error("plik CA bramki testowej");
     PEM_write_X509(f, s_->ca.c);
@@ -321,6 +325,8 @@ BramkaTestowa::~BramkaTestowa() {
     close(s_->gniazdo);
     SSL_CTX_free(s_->ctx);
     SSL_CTX_free(s_->ctxInny);
+    ::unlink(s_->cPlikCA.c_str());
+    ::rmdir(s_->cKatalog.c_str());
     for (const auto& n : s_->nieoczekiwane) ADD_FAILURE() << "Nieprzewidziane żądanie bramki testowej: " << n;
     if (!s_->kolejka.empty())
         ADD_FAILURE() << "Przygotowane odpowiedzi bramki, o które nikt nie zapytał: " << s_->kolejka.size();

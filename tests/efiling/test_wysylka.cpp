@@ -6,14 +6,17 @@
 #include "app/globalne/ZmienneProgramu.h"
 #include "edeclaration/EDeklaracja.h"
 #include "efiling/OknoWysylki.h"
+#include "efiling/Ustawienia.h"
 #include "platform/core/Diagnostyka.h"
 #include "platform/core/KontrolkiKreatora.h"
+#include "platform/core/KontrolkiWidoku.h"
 #include "platform/core/OknoModalne.h"
 #include "platform/gate/GateService.h"
 #include "platform/runtime/FormatDaty.h"
 #include "platform/runtime/Kodowanie.h"
 #include "platform/runtime/Pliki.h"
 #include "platform/runtime/Tekst.h"
+#include "platform/runtime/Zegar.h"
 #include "platform/system/MagazynUstawien.h"
 #include "platform/testing/BramkaTestowa.h"
 
@@ -113,6 +116,7 @@ protected:
 } // namespace
 
 TEST_F(Wysylka, PodpisanaWyslanaIPotwierdzona) {
+    ZatrzymanyZegar zegar(2025, 3, 15, 10, 20, 30);
     bramka->Przyjmij("REF1");
     bramka->Status(200, "Przetwarzanie dokumentu zakończone poprawnie, pobierz UPO", Upo("REF1", cSkrot));
     DialogiTestu().Odpowiedz(true);  // send to the gateway
@@ -124,6 +128,8 @@ TEST_F(Wysylka, PodpisanaWyslanaIPotwierdzona) {
     EXPECT_EQ(r.nGS_Status, 200);
     EXPECT_EQ(r.cGS_URL, bramka->Adres());
     EXPECT_EQ(r.cSkrot, cSkrot);
+    EXPECT_EQ(r.dDataWysylki, Data::Z(2025, 3, 15));
+    EXPECT_EQ(r.cCzasWysylki, "10:20:30");
     EXPECT_FALSE(r.cPodpisanaB64.empty()); // an e-signed document is kept
     EXPECT_FALSE(r.lTest);
     EXPECT_TRUE(r.CzyWyslanaIPotwierdzona());
@@ -187,6 +193,7 @@ TEST_F(Wysylka, NieudanaWysylkaNieZmieniaZapisu) {
 TEST_F(Wysylka, DziennikWysylki) {
     const std::string cFormat = FormatDaty();
     SETDATEFORMAT("dd-mm-yyyy");
+    ZatrzymanyZegar zegar(2025, 3, 15, 10, 20, 30);
     bramka->Odrzuc(401, "Nie");
     DialogiTestu().Odpowiedz(true);
     w.wyslij();
@@ -195,8 +202,7 @@ TEST_F(Wysylka, DziennikWysylki) {
     ASSERT_TRUE(t);
     auto linie = Podziel(*t, "\n");
     ASSERT_EQ(linie.size(), 4u) << *t; // three lines and the end
-    EXPECT_EQ(linie[0].rfind("wysylam " + DTOC(Data::Dzisiaj()) + " ", 0), 0u) << linie[0];
-    EXPECT_NE(linie[0].find(" :: " + e->cNazwaPelna), std::string::npos);
+    EXPECT_EQ(linie[0], "wysylam 15-03-2025 10:20:30 :: " + e->cNazwaPelna);
     EXPECT_EQ(linie[1], "  na adres " + bramka->Adres());
     EXPECT_EQ(linie[2], "  dla Jan Kowalski");
     struct stat s{};
@@ -472,7 +478,7 @@ TEST(OknoWysylki, PolaWedlugStanuIKodu) {
     r.nGS_Status = 403;
     r.cGS_Opis = "opis";
     std::string c = PolaWysylki(r).cOpis;
-    EXPECT_NE(c.find("E-Deklaracji:\r\n    " + AdresPortalu() + "\r\n\r\nPojawiły się błędy w czasie przetwarzania e-deklaracji.\r\n\r\nopis"),
+    EXPECT_NE(c.find("E-Deklaracji:\r\n    " + AdresPortaluEDeklaracji() + "\r\n\r\nPojawiły się błędy w czasie przetwarzania e-deklaracji.\r\n\r\nopis"),
               std::string::npos) << c;
 }
 
@@ -481,25 +487,32 @@ TEST_F(Wysylka, OknoPokazujeStanIOstrzezenie) {
     e->oWysylka->nStatus = 4;
     e->oWysylka->nGS_Status = 200;
     e->oWysylka->cGS_UPO = Upo("REF7", "FFFF");
-    bool widziane = false;
-    auto poprzedni = UstawObserwatoraOknaModalnego([&](OknoModalne& o) {
-        const auto& v = w.OknoOtwarte();
-        ASSERT_TRUE(v.oPoleStatusu);
-        EXPECT_EQ(v.oPoleStatusu->pobierzDana().Tekst(), "Potwierdzona");
-        EXPECT_EQ(v.oPoleKodu->pobierzDana().Tekst(), "200");
-        EXPECT_EQ(v.oPoleRefID->pobierzDana().Tekst(), "REF7");
-        EXPECT_EQ(v.oPoleHash->pobierzDana().Tekst(), cSkrot);
-        EXPECT_TRUE(v.oOstrzezenieHash->isVisible());
-        EXPECT_FALSE(v.oPoleStatusu->czyEdytowalne());
-        std::vector<std::string> napisy;
-        for (auto* b : v.aPrzyciski) napisy.push_back(b->caption());
-        EXPECT_EQ(napisy, (std::vector<std::string>{"Wyślij", "Potwierdź", "Zmień stan", "Zmień nr ref", "Drukuj UPO", "Zamknij"}));
-        v.aPrzyciski[4]->wcisnij(); // the printout is not there yet
-        widziane = true;
-        v.aPrzyciski[5]->wcisnij();
-    });
+    w.bWydrukujPotwierdzenie = [] { POWIADOMIENIE("druk"); };
     w.OknoWysylki();
-    UstawObserwatoraOknaModalnego(poprzedni);
-    EXPECT_TRUE(widziane);
-    EXPECT_EQ(Teksty(RodzajDialogu::Powiadomienie), std::vector<std::string>{"Drukowanie potwierdzenia nie jest jeszcze dostępne."});
+    ASSERT_TRUE(w.OknoWysylkiOtwarte());
+    const auto& v = w.OknoOtwarte();
+    ASSERT_TRUE(v.oPoleStatusu);
+    EXPECT_EQ(v.oPoleStatusu->pobierzDana().Tekst(), "Potwierdzona");
+    EXPECT_EQ(v.oPoleKodu->pobierzDana().Tekst(), "200");
+    EXPECT_EQ(v.oPoleRefID->pobierzDana().Tekst(), "REF7");
+    EXPECT_EQ(v.oPoleHash->pobierzDana().Tekst(), cSkrot);
+    EXPECT_TRUE(v.oOstrzezenieHash->isVisible());
+    EXPECT_FALSE(v.oPoleStatusu->czyEdytowalne());
+    std::vector<std::string> napisy;
+    for (auto* b : v.aPrzyciski) napisy.push_back(b->caption());
+    EXPECT_EQ(napisy, (std::vector<std::string>{"Wyślij", "Potwierdź", "Zmień stan", "Zmień nr ref", "Drukuj UPO", "Zamknij"}));
+    // A picture of the confirmed window for a reviewer (docs/wysylka.png comes from it, with
+    // FISKANO_ZRZUTY set to the docs folder).
+    ObrazKontrolki obraz = ZrzutKontrolki(*v.oOkno);
+    EXPECT_GT(obraz.szerokosc, 700);
+    if (const char* zrzuty = std::getenv("FISKANO_ZRZUTY")) EXPECT_TRUE(obraz.ZapiszPng(std::string(zrzuty) + "/wysylka.png"));
+    v.aPrzyciski[4]->wcisnij();
+    EXPECT_EQ(Teksty(RodzajDialogu::Powiadomienie), std::vector<std::string>{"druk"});
+    // The record changed behind the window: its next focus shows it.
+    e->oWysylka->nStatus = 3;
+    e->oWysylka->nGS_Status = 400;
+    w.Odswiez();
+    EXPECT_EQ(v.oPoleStatusu->pobierzDana().Tekst(), "Błąd w przetwarzaniu");
+    v.aPrzyciski[5]->wcisnij();
+    EXPECT_FALSE(w.OknoWysylkiOtwarte());
 }
