@@ -119,10 +119,22 @@ void Kopiuj(const XMLOBJECT& z, XMLOBJECT rodzic) {
     for (const XMLOBJECT& d : dzieci) Kopiuj(d, n);
 }
 
+// A receipt is read as UTF-8: one that declares another encoding is not taken.
+bool DeklarujeUtf8(const std::string& t) {
+    if (t.rfind("<?xml", 0) != 0) return true;
+    std::string cDeklaracja = LOWER(t.substr(0, t.find("?>")));
+    auto p = cDeklaracja.find("encoding");
+    if (p == std::string::npos) return true;
+    auto q = cDeklaracja.find_first_of("\"'", p);
+    if (q == std::string::npos) return false;
+    std::string cKod = cDeklaracja.substr(q + 1, cDeklaracja.find_first_of("\"'", q + 1) - q - 1);
+    return cKod == "utf-8" || cKod == "utf8";
+}
+
 Potwierdzenie CzytajPotwierdzenie(const std::string& cUPO) {
     Potwierdzenie p;
     XMLDOCUMENT d;
-    if (cUPO.empty() || !PoprawneUtf8(cUPO) || !d.loadText(cUPO)) return p;
+    if (cUPO.empty() || !PoprawneUtf8(cUPO) || !DeklarujeUtf8(cUPO) || !d.loadText(cUPO)) return p;
     XMLOBJECT o = d.findSingleNode("Potwierdzenie");
     if (!o) return p;
     p.cNumer = ALLTRIM(o.getChild("NumerReferencyjny").GetValue());

@@ -1,5 +1,7 @@
 #include "efiling/PlanEDeklaracji.h"
 
+#include "efiling/OknoWysylki.h"
+
 #include "app/globalne/Uslugi.h"
 #include "edeclaration/EDeklaracja.h"
 #include "platform/core/PasekPrzyciskow.h"

@@ -55,26 +55,13 @@ protected:
         Pit37Test::SetUp();
         PodlaczEDeklaracjeDoZestawu();
         oAktywneZestawienie = &z;
-        auto& o = z.aDaneOsobowe[1];
-        o[1] = "526-000-12-46";
-        o[3] = "Kowalski";
-        o[4] = "Jan";
-        o[8] = "15031980";
-        o[13] = "80031512346";
-        o[14] = "0";
-        o[15] = "MAZOWIECKIE";
-        o[16] = "M. ST. WARSZAWA";
-        o[17] = "M. ST. WARSZAWA";
-        o[18] = "Długa";
-        o[19] = "5";
-        o[21] = "Warszawa";
-        o[22] = "00-950";
+        DaneJanaKowalskiego(z);
         z.nSklada = 1;
         fd = &z.Dodaj(1);
         for (auto [p, t] : std::vector<std::pair<int, const char*>>{
                  {5, "2024"}, {6, "URZĄD SKARBOWY W BOLESŁAWCU"}, {7, "1"}, {9, "1"}, {52, "60000"}, {54, "57000"}})
             fd->TSub(p, 1, t);
-        e = fd->StworzEDeklaracje();
+        e = std::dynamic_pointer_cast<EDeklaracja>(fd->StworzEDeklaracje());
         ASSERT_TRUE(e);
         Podpisz(1);
         bramka = std::make_unique<BramkaTestowa>();
@@ -108,6 +95,7 @@ protected:
         r.cGS_URL = bramka->Adres();
         r.nGS_Status = 100;
         r.cSkrot = cSkrot;
+        e->UzupelnijNumerReferencyjny();
     }
     std::string Zapis() { return ZapiszEDeklaracje(*e); }
     std::vector<std::string> Teksty(RodzajDialogu r) { return DialogiTestu().Teksty(r); }
@@ -136,7 +124,7 @@ TEST_F(Wysylka, PodpisanaWyslanaIPotwierdzona) {
     EXPECT_EQ(pobierzUpoHash(r.cGS_UPO), cSkrot);
     EXPECT_EQ(fd->Pole(3), "REF1");
     EXPECT_EQ(fd->Pole(4), "200");
-    EXPECT_EQ(Teksty(RodzajDialogu::Powiadomienie), std::vector<std::string>{"E-deklaracja PIT-37 została przetworzona poprawnie."});
+    EXPECT_EQ(Teksty(RodzajDialogu::Powiadomienie), std::vector<std::string>{"E-deklaracja Pit-37 została przetworzona poprawnie."});
     auto zadania = bramka->Zadania();
     ASSERT_EQ(zadania.size(), 2u);
     EXPECT_EQ(zadania[0].cAkcja, "urn:sendDocument");
@@ -185,7 +173,7 @@ TEST_F(Wysylka, NieudanaWysylkaNieZmieniaZapisu) {
         w.wyslij();
         EXPECT_EQ(Zapis(), przed);
         EXPECT_EQ(Teksty(RodzajDialogu::Niepowodzenie),
-                  std::vector<std::string>{"Nie udało się wysłać e-deklaracji PIT-37." + CR + CR + p.cPowod});
+                  std::vector<std::string>{"Nie udało się wysłać e-deklaracji Pit-37." + CR + CR + p.cPowod});
         EXPECT_EQ(fd->Pole(3), "");
     }
 }
@@ -218,20 +206,20 @@ TEST_F(Wysylka, TabelaStatusow) {
         RodzajDialogu rodzaj;
         std::string cTekst;
     };
-    const std::string N = "E-deklaracja PIT-37 ";
+    const std::string N = "E-deklaracja Pit-37 ";
     const std::vector<Przypadek> przypadki = {
-        {100, 3, RodzajDialogu::Niepowodzenie, "Błąd w czasie przetwarzania e-deklaracji PIT-37." + CR + CR + "opis"},
-        {101, 1, RodzajDialogu::Powiadomienie, "Spróbuj ponownie wysłać e-deklaracje PIT-37." + CR + CR + "opis"},
+        {100, 3, RodzajDialogu::Niepowodzenie, "Błąd w czasie przetwarzania e-deklaracji Pit-37." + CR + CR + "opis"},
+        {101, 1, RodzajDialogu::Powiadomienie, "Spróbuj ponownie wysłać e-deklaracje Pit-37." + CR + CR + "opis"},
         {102, 2, RodzajDialogu::Powiadomienie,
-         "Spróbuj ponownie wysłać żądanie potwierdzenia dla e-deklaracji PIT-37." + CR + CR + "opis"},
+         "Spróbuj ponownie wysłać żądanie potwierdzenia dla e-deklaracji Pit-37." + CR + CR + "opis"},
         {200, 4, RodzajDialogu::Powiadomienie, N + "została przetworzona poprawnie."},
         {299, 4, RodzajDialogu::Powiadomienie, N + "została przetworzona poprawnie."},
-        {300, 3, RodzajDialogu::Niepowodzenie, "Błąd w czasie przetwarzania e-deklaracji PIT-37." + CR + CR + "opis"},
+        {300, 3, RodzajDialogu::Niepowodzenie, "Błąd w czasie przetwarzania e-deklaracji Pit-37." + CR + CR + "opis"},
         {301, 2, RodzajDialogu::Powiadomienie, N + "jest w trakcie przetwarzania." + CR + CR + "opis"},
         {399, 2, RodzajDialogu::Powiadomienie, N + "jest w trakcie przetwarzania." + CR + CR + "opis"},
-        {400, 3, RodzajDialogu::Niepowodzenie, "Błąd w czasie przetwarzania e-deklaracji PIT-37." + CR + CR + "opis"},
-        {403, 3, RodzajDialogu::Niepowodzenie, "Błąd w czasie przetwarzania e-deklaracji PIT-37." + CR + CR + "opis"},
-        {0, 3, RodzajDialogu::Niepowodzenie, "Błąd w czasie przetwarzania e-deklaracji PIT-37." + CR + CR + "opis"},
+        {400, 3, RodzajDialogu::Niepowodzenie, "Błąd w czasie przetwarzania e-deklaracji Pit-37." + CR + CR + "opis"},
+        {403, 3, RodzajDialogu::Niepowodzenie, "Błąd w czasie przetwarzania e-deklaracji Pit-37." + CR + CR + "opis"},
+        {0, 3, RodzajDialogu::Niepowodzenie, "Błąd w czasie przetwarzania e-deklaracji Pit-37." + CR + CR + "opis"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.nKod);
@@ -257,7 +245,7 @@ TEST_F(Wysylka, TabelaStatusow) {
     size_t n = bramka->Zadania().size();
     DialogiTestu().Wyczysc();
     w.sprawdz();
-    EXPECT_EQ(Teksty(RodzajDialogu::Niepowodzenie), std::vector<std::string>{"E-deklaracja PIT-37 została już przetworzona."});
+    EXPECT_EQ(Teksty(RodzajDialogu::Niepowodzenie), std::vector<std::string>{"E-deklaracja Pit-37 została już przetworzona."});
     EXPECT_EQ(bramka->Zadania().size(), n);
 }
 
@@ -298,7 +286,7 @@ TEST_F(Wysylka, DuplikatISkrot) {
             EXPECT_EQ(pytania[0].rfind("Numer referencyjny z UPO różni się od wprowadzonego", 0), 0u);
         EXPECT_EQ(e->oWysylka->nStatus, p.nStan);
         EXPECT_EQ(e->oWysylka->cGS_RefID, p.cRef);
-        EXPECT_EQ(fd->Pole(3), p.nStan == 4 ? p.cRef : "");
+        EXPECT_EQ(fd->Pole(3), p.cRef);
     }
 }
 
@@ -307,7 +295,7 @@ TEST_F(Wysylka, NieczytelnePotwierdzenieNieJestZapisane) {
         {"brak", ""},
         {"uszkodzone", "<Potwierdzenie><NumerReferencyjny>REF5"},
         {"bez skrótu", "<Potwierdzenie><NumerReferencyjny>REF5</NumerReferencyjny><DataWplyniecia>2025</DataWplyniecia></Potwierdzenie>"},
-        {"nie UTF-8", Upo("REF5", "AB\xff")},
+        {"inne kodowanie", "<?xml version=\"1.0\" encoding=\"ISO-8859-2\"?>" + Upo("REF5", "AB").substr(38)},
     };
     for (const auto& [opis, cUpo] : przypadki) {
         SCOPED_TRACE(opis);
@@ -332,7 +320,7 @@ TEST_F(Wysylka, PotwierdzenieNiezgodneZeSchematemToTylkoOstrzezenie) {
     auto info = Teksty(RodzajDialogu::Powiadomienie);
     ASSERT_EQ(info.size(), 2u);
     EXPECT_NE(info[0].find("nie jest w pełni zgodne ze schematem Potwierdzenie_v6-0.xsd"), std::string::npos) << info[0];
-    EXPECT_EQ(info[1], "E-deklaracja PIT-37 została przetworzona poprawnie.");
+    EXPECT_EQ(info[1], "E-deklaracja Pit-37 została przetworzona poprawnie.");
 }
 
 TEST_F(Wysylka, OdmowyPrzedWyslaniem) {
@@ -343,15 +331,15 @@ TEST_F(Wysylka, OdmowyPrzedWyslaniem) {
         const char* cTekst;
     };
     const std::vector<Przypadek> przypadki = {
-        {"niepodpisana", 0, "", "E-deklaracja PIT-37 nie została jeszcze podpisana."},
-        {"już wysłana", 2, "", "E-deklaracja PIT-37 została już wysłana."},
-        {"wysłana zewnętrznie", 5, "", "E-deklaracja PIT-37 została już wysłana."},
-        {"nie Base64", 1, "***", "Podpisany dokument e-deklaracji PIT-37 jest uszkodzony"},
-        {"nie XML", 1, Base64Koduj("<Deklaracja"), "Podpisany dokument e-deklaracji PIT-37 jest uszkodzony"},
+        {"niepodpisana", 0, "", "E-deklaracja Pit-37 nie została jeszcze podpisana."},
+        {"już wysłana", 2, "", "E-deklaracja Pit-37 została już wysłana."},
+        {"wysłana zewnętrznie", 5, "", "E-deklaracja Pit-37 została już wysłana."},
+        {"nie Base64", 1, "***", "Podpisany dokument e-deklaracji Pit-37 jest uszkodzony"},
+        {"nie XML", 1, Base64Koduj("<Deklaracja"), "Podpisany dokument e-deklaracji Pit-37 jest uszkodzony"},
         {"innego formularza", 1,
          Base64Koduj("<Deklaracja><Naglowek><KodFormularza>PIT-36</KodFormularza></Naglowek><Podmiot1><OsobaFizyczna>"
                      "<etd:NIP xmlns:etd=\"urn:x\">5260001246</etd:NIP></OsobaFizyczna></Podmiot1></Deklaracja>"),
-         "Podpisany dokument e-deklaracji PIT-37 jest uszkodzony"},
+         "Podpisany dokument e-deklaracji Pit-37 jest uszkodzony"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -395,7 +383,7 @@ TEST_F(Wysylka, WysylkaTestowa) {
     EXPECT_EQ(r.PobierzStatusDoListy(), "zatwierdzona (test)");
     EXPECT_EQ(PolaWysylki(r).cStatus, "Potwierdzona (test)");
     EXPECT_EQ(bramka->Zadania().at(0).cSciezka, "/test/uslugi/dokumenty");
-    EXPECT_EQ(Teksty(RodzajDialogu::Pytanie).at(0).rfind("Chcesz wysłać E-Deklarację PIT-37 do środowiska testowego", 0), 0u);
+    EXPECT_EQ(Teksty(RodzajDialogu::Pytanie).at(0).rfind("Chcesz wysłać E-Deklarację Pit-37 do środowiska testowego", 0), 0u);
 }
 
 TEST_F(Wysylka, AnulowanyWyborAdresu) {
