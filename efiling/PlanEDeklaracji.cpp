@@ -199,7 +199,7 @@ std::string PlanEDeklaracji::StatusPodpisuNaTekst(int nStatus, int nTypPodpisu) 
 }
 
 void ZarejestrujPlanEDeklaracji() {
-    RejestrujUsluge("PlanEDeklaracji", [](const Tablica&) {
+    RejestrujUsluge(NazwyUslug::PlanEDeklaracji, [](const Tablica&) {
         PlanEDeklaracji::Otworz();
         return Wartosc(true);
     });

@@ -275,7 +275,8 @@ bool GATESERVICE::Wymiana(const std::string& cOperacja, const std::string& cTres
     curl_easy_setopt(h, CURLOPT_URL, URL.c_str());
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "https");
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    // libcurl then keeps SIGPIPE of a connection the server dropped away from the program.
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 0L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(h, CURLOPT_SSL_CTX_FUNCTION, DodajCA);

@@ -19,6 +19,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -285,6 +286,8 @@ void BramkaTestowa::Stan::Sluz() {
 }
 
 BramkaTestowa::BramkaTestowa() : s_(std::make_unique<Stan>()) {
+    // A client that gives up mid-answer must not end the test program.
+    std::signal(SIGPIPE, SIG_IGN);
     s_->kluczCA.k = EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256");
     s_->kluczSerwera.k = EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256");
     if (!s_->kluczCA.k || !s_->kluczSerwera.k) throw std::runtime_error("klucze bramki testowej");
