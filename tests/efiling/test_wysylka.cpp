@@ -475,6 +475,7 @@ TEST_F(Wysylka, OknoPokazujeStanIOstrzezenie) {
     e->oWysylka->nStatus = 4;
     e->oWysylka->nGS_Status = 200;
     e->oWysylka->cGS_UPO = Upo("REF7", "FFFF");
+    e->oWysylka->cGS_Opis = "Przetwarzanie dokumentu zakończone poprawnie, pobierz UPO";
     w.bWydrukujPotwierdzenie = [] { POWIADOMIENIE("druk"); };
     w.OknoWysylki();
     ASSERT_TRUE(w.OknoWysylkiOtwarte());
