@@ -5,6 +5,7 @@
 #include "platform/testing/BramkaTestowa.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 
 static void BM_WysylkaIStatus(benchmark::State& stan) {
     BramkaTestowa bramka;
@@ -22,4 +23,9 @@ static void BM_WysylkaIStatus(benchmark::State& stan) {
 }
 BENCHMARK(BM_WysylkaIStatus)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    setenv("FISKANO_HOME", FISKANO_ZRODLA, 0); // the gateway's schema of the source tree unless told otherwise
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
