@@ -148,6 +148,8 @@ void EDeklaracjaWysylka::Archiwizuj(ArchiwumXML& a) {
     a.Pole("nGS_Status", nGS_Status);
     a.Pole("cGS_Opis", cGS_Opis);
     a.Pole("cGS_UPO", cGS_UPO);
+    a.Pole("cSkrot", cSkrot);
+    a.Pole("lTest", lTest);
 }
 
 void EDeklaracja::Archiwizuj(ArchiwumXML& a) {

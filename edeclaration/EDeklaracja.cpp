@@ -39,18 +39,22 @@ EDeklaracjaWysylka& EDeklaracjaWysylka::Czysc() {
     nGS_Status = 0;
     cGS_Opis.clear();
     cGS_UPO.clear();
+    cSkrot.clear();
+    lTest = false;
     return *this;
 }
 
 std::string EDeklaracjaWysylka::PobierzStatusDoListy() const {
+    std::string c;
     switch (nStatus) {
-    case 1: return "podpisana";
-    case 2: return "wysłana, jeszcze nie zatwierdzona";
-    case 3: return "błąd w przetwarzaniu";
-    case 4: return "zatwierdzona";
-    case 5: return "wysłana zewnętrznie";
+    case 1: c = "podpisana"; break;
+    case 2: c = "wysłana, jeszcze nie zatwierdzona"; break;
+    case 3: c = "błąd w przetwarzaniu"; break;
+    case 4: c = "zatwierdzona"; break;
+    case 5: c = "wysłana zewnętrznie"; break;
     default: return "";
     }
+    return lTest && nStatus >= 2 ? c + " (test)" : c;
 }
 
 // --- the e-declaration ---

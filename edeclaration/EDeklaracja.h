@@ -33,9 +33,10 @@ public:
     EDeklaracjaWysylka& Czysc();
     EDeklaracjaWysylka& StworzWOparciuOEDeklaracje() { return Czysc(); }
     // "podpisana", "wysłana, jeszcze nie zatwierdzona", "błąd w przetwarzaniu", "zatwierdzona",
-    // "wysłana zewnętrznie"; empty for any other state.
+    // "wysłana zewnętrznie"; empty for any other state. A test sending's text ends " (test)".
     std::string PobierzStatusDoListy() const;
-    bool CzyWyslanaIPotwierdzona() const { return nStatus == 4 || nStatus == 5; }
+    // A sending to the test gateway never counts.
+    bool CzyWyslanaIPotwierdzona() const { return (nStatus == 4 || nStatus == 5) && !lTest; }
 
     const char* NazwaKlasy() const override { return "EDeklaracjaWysylka"; }
     void Archiwizuj(ArchiwumXML& a) override;
@@ -54,6 +55,10 @@ public:
     int nGS_Status = 0;
     std::string cGS_Opis;
     std::string cGS_UPO;
+    // The MD5 of the document's bytes as sent (upper-case hex, as receipts write it), and whether
+    // it went to the test gateway.
+    std::string cSkrot;
+    bool lTest = false;
 };
 
 // A text written as one element, or a list written as numbered elements ("Pouczenia1" ...).

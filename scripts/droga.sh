@@ -44,7 +44,7 @@ awk -v droga="$droga" '
       if (cf != "" && formularz(plik) != "" && cf != formularz(plik)) { printf "%s:%s: %s  (formularz sięga do innego formularza: %s)\n", plik, nr, tekst, cf; bledy++ }
     } else if (road[wlasne] != "platform" && match(tekst, /<[^>]+>/)) {
       cel = substr(tekst, RSTART + 1, RLENGTH - 2)
-      if (cel ~ /^(Q[A-Za-z]*|qt[a-z]*\/.*|libxml\/.*|xmlsec\/.*|openssl\/.*|shapefil\.h|iconv\.h)$/) {
+      if (cel ~ /^(Q[A-Za-z]*|qt[a-z]*\/.*|libxml\/.*|xmlsec\/.*|openssl\/.*|curl\/.*|shapefil\.h|iconv\.h)$/) {
         printf "%s:%s: %s  (nagłówek biblioteki zewnętrznej poza platform/)\n", plik, nr, tekst; bledy++
       }
     }

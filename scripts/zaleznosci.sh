@@ -3,8 +3,9 @@
 # are present.
 set -euo pipefail
 
-PAKIETY=(g++ cmake ninja-build ccache lld pkg-config qt6-base-dev libxml2-dev libxmlsec1-dev libssl-dev
-  libshp-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 poppler-utils xvfb xauth)
+PAKIETY=(g++ cmake ninja-build ccache lld pkg-config qt6-base-dev libxml2-dev libxmlsec1-dev libssl-dev libcurl4-openssl-dev
+  libshp-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 poppler-utils xvfb xauth
+  softhsm2 libengine-pkcs11-openssl opensc)
 
 brakujace=()
 for p in "${PAKIETY[@]}"; do

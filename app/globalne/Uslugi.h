@@ -165,4 +165,7 @@ inline constexpr const char* ZasadyPlacyZestaw = "ZasadyPlacyZestaw";
 inline constexpr const char* ZasadyPlacyUaktualnij = "ZasadyPlacyZestaw:uaktualnij";
 // PIT-28: UZUPELNIJPIT28ZZALACZNIKOW(nKto): the sums of the person's PIT-28/B copies into the PIT-28.
 inline constexpr const char* UzupelnijPit28ZZalacznikow = "UZUPELNIJPIT28ZZALACZNIKOW";
+// The e-declarations plan window (PlanEDeklaracji():new()), the ribbon's "E-Deklaracje": modal,
+// nothing without an open set.
+inline constexpr const char* PlanEDeklaracji = "PlanEDeklaracji";
 } // namespace NazwyUslug

@@ -135,6 +135,15 @@ void POLETEKSTOWE::wymagane(bool tak) {
     }
 }
 
+void POLETEKSTOWE::editable(bool l) {
+    if (auto* w = Widget<QLineEdit>(*this)) w->setReadOnly(!l);
+}
+
+bool POLETEKSTOWE::czyEdytowalne() const {
+    auto* w = Widget<QLineEdit>(*this);
+    return w && !w->isReadOnly();
+}
+
 bool POLETEKSTOWE::czyWymagane() const {
     auto* w = Widget<QLineEdit>(*this);
     return w && w->property("wymagane").toBool();

@@ -58,6 +58,9 @@ public:
     // The library's mark of a required value (a red frame), also of a value that failed its check.
     void wymagane(bool tak = true);
     bool czyWymagane() const;
+    // A field that shows a text the user may select and copy but not change.
+    void editable(bool l);
+    bool czyEdytowalne() const;
 };
 
 // A text field that takes only the allowed characters (all when cDozwolone is empty).
@@ -87,6 +90,13 @@ protected:
 
 private:
     int nDziesietne_;
+};
+
+// POLEKWOTYDOPODPISU: the income amount of the authorization data, in złoty and grosze; shown
+// with a decimal comma, typed with a comma or a point, kept as a number.
+class POLEKWOTYDOPODPISU : public POLELICZBY {
+public:
+    POLEKWOTYDOPODPISU(Kontrolka& rodzic, PunktOkna pos, RozmiarOkna rozmiar) : POLELICZBY(rodzic, pos, rozmiar, 2) {}
 };
 
 // A date as the program shows it (day, month, four-digit year); an empty field is the empty date.

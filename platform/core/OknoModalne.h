@@ -26,6 +26,9 @@ public:
     bool zamkniete() const { return zamkniete_; }
     // EVENTLOOPEX(window, true): shows the window modal and returns once it is closed.
     void Uruchom();
+    // Shows the window over the others, as modal as Uruchom, and returns at once: the loop that
+    // runs now serves it until destroy.
+    void PokazBezCzekania();
 
 private:
     bool zamkniete_ = false;
@@ -42,9 +45,20 @@ public:
                    int nIkona);
     ~PRZYCISKZIKONA() override;
     std::string caption() const;
+    void setCaption(const std::string& cNapis);
     std::function<void()> activate;
     // What a click does (tests press it with this).
     void wcisnij();
+    // The key (the runtime's key code, F3 is 65650) that presses the button from anywhere in its
+    // window while the button is shown and enabled; 0 takes the key away.
+    void skrotKlawiszowy(int nKlawisz);
+    int skrot() const { return nSkrot_; }
+    void enable();
+    void disable();
+    bool isEnabled() const;
+
+private:
+    int nSkrot_ = 0;
 };
 
 // XBPFILEDIALOG: the desktop's file dialog for choosing where to save.

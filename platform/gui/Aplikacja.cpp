@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -64,6 +66,15 @@ public:
     }
     std::optional<std::string> PlikDoOtwarcia(const OpisDialoguPliku& opis) override { return DialogPliku(opis, false); }
     std::optional<std::string> PlikDoZapisu(const OpisDialoguPliku& opis) override { return DialogPliku(opis, true); }
+    std::optional<std::string> Haslo(const std::string& tekst, const std::string& tytul) override {
+        QInputDialog d(Wlasciciel());
+        d.setWindowTitle(QString::fromStdString(tytul));
+        d.setLabelText(QString::fromStdString(tekst));
+        d.setTextEchoMode(QLineEdit::Password);
+        d.setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
+        if (d.exec() != QDialog::Accepted) return std::nullopt;
+        return d.textValue().toStdString();
+    }
 };
 } // namespace
 

@@ -232,6 +232,13 @@ void UruchomPetleModalna(UchwytOkna* okno) {
     if (w) delete s;
 }
 
+void PokazModalnie(UchwytOkna* okno) {
+    QWidget* w = WidgetOkna(okno);
+    if (!w) return;
+    w->setWindowModality(Qt::ApplicationModal);
+    w->show();
+}
+
 void WyslijAkcjeDoPetli(const std::string& akcja, Wartosc argument) {
     if (!qApp) return;
     ZainstalujFiltr();

@@ -52,6 +52,8 @@ bool OknoWidoczne(UchwytOkna* okno);
 int UruchomPetleDoUkryciaOkna(UchwytOkna* okno);
 // A nested loop for a modal window: shows it modal and returns once it is hidden or destroyed.
 void UruchomPetleModalna(UchwytOkna* okno);
+// Shows the window modal as above and returns at once.
+void PokazModalnie(UchwytOkna* okno);
 // Posts the callback event: the loop runs the named action with the argument.
 void WyslijAkcjeDoPetli(const std::string& akcja, Wartosc argument);
 

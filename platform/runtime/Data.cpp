@@ -1,5 +1,7 @@
 #include "platform/runtime/Data.h"
 
+#include "platform/runtime/Zegar.h"
+
 #include <chrono>
 #include <cstdio>
 
@@ -42,10 +44,10 @@ Data Data::Z(int rok, int miesiac, int dzien) {
     return ZNumeruDnia(NaJulianski(rok, miesiac, dzien));
 }
 
+// The user's today is the local calendar day, read from the program's clock.
 Data Data::Dzisiaj() {
-    auto dzis = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
-    std::chrono::year_month_day ymd{dzis};
-    return Z(int(ymd.year()), unsigned(ymd.month()), unsigned(ymd.day()));
+    const CzasLokalny t = CzasLokalnyTeraz();
+    return Z(t.rok, t.miesiac, t.dzien);
 }
 
 int Data::Rok() const {

@@ -1,5 +1,7 @@
 #include "platform/runtime/FormatDaty.h"
 
+#include "platform/runtime/Zegar.h"
+
 #include <ctime>
 
 namespace {
@@ -46,7 +48,7 @@ Data CTOD(const std::string& t) {
 }
 
 std::string CzasTeraz(const char* cFormat) {
-    const std::time_t t = std::time(nullptr);
+    const std::time_t t = std::chrono::system_clock::to_time_t(Teraz());
     std::tm czas{};
     localtime_r(&t, &czas);
     char bufor[64];

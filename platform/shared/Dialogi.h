@@ -2,6 +2,7 @@
 // The message dialogs of the shared-functions library. All go through one dialog service: the
 // program installs the one with real message boxes, tests install a scripted one.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +32,9 @@ public:
     virtual std::optional<std::string> PlikDoOtwarcia(const OpisDialoguPliku&) { return std::nullopt; }
     // The save dialog does not ask about an existing file: the caller does.
     virtual std::optional<std::string> PlikDoZapisu(const OpisDialoguPliku&) { return std::nullopt; }
+    // A secret typed unseen (a password, a PIN); nullopt when cancelled. Whoever gets it keeps
+    // it no longer than the one use and never writes it anywhere.
+    virtual std::optional<std::string> Haslo(const std::string&, const std::string&) { return std::nullopt; }
 };
 
 // Installs the service and returns the previous one.
@@ -44,3 +48,9 @@ void NIEPOWODZENIE(const std::string& tekst, const std::string& tytul = "Niepowo
 void POWIADOMIENIE(const std::string& tekst, const std::string& tytul = "Informacja");
 std::optional<std::string> DIALOGOTWARCIA(const OpisDialoguPliku& opis);
 std::optional<std::string> DIALOGZAPISU(const OpisDialoguPliku& opis);
+std::optional<std::string> DIALOGHASLA(const std::string& tekst, const std::string& tytul);
+
+// Told before a message box or file dialog opens and after it has closed, as the window beneath it
+// loses the activation and gets it back; the core library's windows follow it. Not told when the
+// dialog ends by an exception.
+void UstawObserwatoraDialogow(std::function<void()> przed, std::function<void()> po);

@@ -12,6 +12,7 @@ std::vector<std::string> DialogiTestowe::Teksty(RodzajDialogu rodzaj) const {
 void DialogiTestowe::Wyczysc() {
     odpowiedzi_.clear();
     pliki_.clear();
+    hasla_.clear();
     pokazane_.clear();
 }
 
@@ -62,4 +63,15 @@ std::optional<std::string> DialogiTestowe::PlikDoOtwarcia(const OpisDialoguPliku
 
 std::optional<std::string> DialogiTestowe::PlikDoZapisu(const OpisDialoguPliku& opis) {
     return NastepnyPlik(RodzajDialogu::Zapis, opis);
+}
+
+std::optional<std::string> DialogiTestowe::Haslo(const std::string& tekst, const std::string& tytul) {
+    pokazane_.push_back({RodzajDialogu::Haslo, tekst, tytul});
+    if (hasla_.empty()) {
+        ADD_FAILURE() << "Pytanie o hasło bez przygotowanej odpowiedzi: " << tekst;
+        throw NieoczekiwanyDialog{tekst};
+    }
+    std::optional<std::string> h = hasla_.front();
+    hasla_.pop_front();
+    return h;
 }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-enum class RodzajDialogu { Pytanie, PytanieTNA, Niepowodzenie, Powiadomienie, Otwarcie, Zapis };
+enum class RodzajDialogu { Pytanie, PytanieTNA, Niepowodzenie, Powiadomienie, Otwarcie, Zapis, Haslo };
 
 // For a file dialog tekst is the path it started with, and opis the whole dialog.
 struct PokazanyDialog {
@@ -31,10 +31,12 @@ public:
     void Odpowiedz(OdpowiedzTNA o) { odpowiedzi_.push_back(o); }
     // The next file dialog's answer: a path, or nullopt for Cancel.
     void OdpowiedzPlik(std::optional<std::string> sciezka) { pliki_.push_back(std::move(sciezka)); }
+    // The next secret typed (nullopt for Cancel). The record keeps the prompt, never the secret.
+    void OdpowiedzHaslo(std::optional<std::string> haslo) { hasla_.push_back(std::move(haslo)); }
     const std::vector<PokazanyDialog>& Pokazane() const { return pokazane_; }
     // Texts of the dialogs of one kind, in order.
     std::vector<std::string> Teksty(RodzajDialogu rodzaj) const;
-    size_t NiewykorzystaneOdpowiedzi() const { return odpowiedzi_.size() + pliki_.size(); }
+    size_t NiewykorzystaneOdpowiedzi() const { return odpowiedzi_.size() + pliki_.size() + hasla_.size(); }
     void Wyczysc();
 
     bool Pytanie(const std::string& tekst, const std::string& tytul) override;
@@ -43,10 +45,12 @@ public:
     void Powiadomienie(const std::string& tekst, const std::string& tytul) override;
     std::optional<std::string> PlikDoOtwarcia(const OpisDialoguPliku& opis) override;
     std::optional<std::string> PlikDoZapisu(const OpisDialoguPliku& opis) override;
+    std::optional<std::string> Haslo(const std::string& tekst, const std::string& tytul) override;
 
 private:
     std::optional<std::string> NastepnyPlik(RodzajDialogu rodzaj, const OpisDialoguPliku& opis);
     std::deque<std::optional<std::string>> pliki_;
+    std::deque<std::optional<std::string>> hasla_;
     OdpowiedzTNA Nastepna(const std::string& tekst);
     std::deque<OdpowiedzTNA> odpowiedzi_;
     std::vector<PokazanyDialog> pokazane_;

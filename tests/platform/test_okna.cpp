@@ -2,6 +2,7 @@
 #include "platform/core/DpiSkala.h"
 #include "platform/core/KontrolkiWidoku.h"
 #include "platform/core/MenuRdzenia.h"
+#include "platform/core/OknoOczekiwania.h"
 #include "platform/core/Wstazka.h"
 #include "platform/gui/Aplikacja.h"
 
@@ -179,4 +180,28 @@ TEST(Drzewo, ZaznaczenieWidoczneBezFokusu) {
         EXPECT_FALSE(drzewo.hasInputFocus());
         EXPECT_EQ(przed.piksele != po.piksele, zawsze);
     }
+}
+
+// The waiting window is up from its making until destroy or the end of its scope, nested ones
+// count apart.
+TEST(OknoOczekiwania, PokazaneDoZniszczenia) {
+    std::vector<std::string> pokazane;
+    auto poprzedni = UstawObserwatoraOknaOczekiwania([&](const std::string& t) { pokazane.push_back(t); });
+    ASSERT_EQ(OKNOOCZEKIWANIA::Otwarte(), 0);
+    {
+        OKNOOCZEKIWANIA zewnetrzne;
+        EXPECT_TRUE(zewnetrzne.istnieje());
+        {
+            OKNOOCZEKIWANIA wewnetrzne("Trwa wysyłanie");
+            EXPECT_EQ(OKNOOCZEKIWANIA::Otwarte(), 2);
+        }
+        EXPECT_EQ(OKNOOCZEKIWANIA::Otwarte(), 1);
+        zewnetrzne.destroy();
+        zewnetrzne.destroy(); // a second destroy changes nothing
+        EXPECT_FALSE(zewnetrzne.istnieje());
+        EXPECT_EQ(OKNOOCZEKIWANIA::Otwarte(), 0);
+    }
+    EXPECT_EQ(OKNOOCZEKIWANIA::Otwarte(), 0);
+    EXPECT_EQ(pokazane, (std::vector<std::string>{"", "Trwa wysyłanie"}));
+    UstawObserwatoraOknaOczekiwania(poprzedni);
 }

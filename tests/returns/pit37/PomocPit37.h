@@ -36,6 +36,24 @@ public:
     void UstawDanaOsobowa(int o, int e, const std::string& t) { aDaneOsobowe[o][e] = t; }
 };
 
+// The taxpayer of the e-declaration tests: NIP, PESEL, names, birth date and a Polish address.
+inline void DaneJanaKowalskiego(ZestawPit37& z) {
+    auto& o = z.aDaneOsobowe[1];
+    o[1] = "526-000-12-46";
+    o[3] = "Kowalski";
+    o[4] = "Jan";
+    o[8] = "15031980";
+    o[13] = "80031512346";
+    o[14] = "0";
+    o[15] = "MAZOWIECKIE";
+    o[16] = "M. ST. WARSZAWA";
+    o[17] = "M. ST. WARSZAWA";
+    o[18] = "Długa";
+    o[19] = "5";
+    o[21] = "Warszawa";
+    o[22] = "00-950";
+}
+
 // PIT-37 registered, a fake PIT/O with its part B and C totals per person, every service
 // removed afterwards.
 class Pit37Test : public ::testing::Test {
