@@ -33,6 +33,7 @@ EDeklaracjaWysylka& EDeklaracjaWysylka::Czysc() {
     nGS_Status = 0;
     cGS_Opis.clear();
     cGS_UPO.clear();
+    cSkrot.clear();
     return *this;
 }
 

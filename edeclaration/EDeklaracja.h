@@ -54,6 +54,9 @@ public:
     int nGS_Status = 0;
     std::string cGS_Opis;
     std::string cGS_UPO;
+    // The MD5 of the signed document's bytes (upper-case hex, as receipts write it); for a
+    // document signed with authorization data the only trace of it that the set file keeps.
+    std::string cSkrot;
 };
 
 // A text written as one element, or a list written as numbered elements ("Pouczenia1" ...).
