@@ -4,6 +4,7 @@
 #include "efiling/PlanEDeklaracji.h"
 
 #include "app/globalne/ZmienneProgramu.h"
+#include "edeclaration/EDeklaracja.h"
 #include "platform/company/Zbiory.h"
 #include "platform/core/Diagnostyka.h"
 #include "platform/core/OknoOczekiwania.h"
@@ -16,13 +17,6 @@
 #include <optional>
 
 namespace {
-
-std::string BezKresek(const std::string& t) {
-    std::string w;
-    for (char c : t)
-        if (c != '-') w += c;
-    return ALLTRIM(w);
-}
 
 // The entry of the folder named so regardless of letter case ("Tabele", "USTAW.dbf" or
 // "ustaw.DBF"); empty when there is none.
@@ -81,7 +75,7 @@ std::optional<std::vector<Wartosc>> Pola(const std::string& cPlik, const std::ve
 } // namespace
 
 double PlanEDeklaracji::PobierzKwote(const std::string& cNIP) {
-    const std::string cSzukany = BezKresek(cNIP);
+    const std::string cSzukany = EDeklaracja::PrzygotujNIP(cNIP);
     if (cSzukany.empty()) return 0;
     const int nPoprzedni = Select();
     std::optional<OKNOOCZEKIWANIA> oczekiwanie;
@@ -92,7 +86,7 @@ double PlanEDeklaracji::PobierzKwote(const std::string& cNIP) {
         if (++n > 10 && !oczekiwanie) oczekiwanie.emplace();
         auto firma = Pola(Tabela(k, std::to_string(RokPodatkowy), "FIRMA.dbf"), {"NIP"});
         if (!firma) continue;
-        if (BezKresek((*firma)[0].JestTekst() ? (*firma)[0].Tekst() : "") != cSzukany) continue;
+        if (EDeklaracja::PrzygotujNIP((*firma)[0].JestTekst() ? (*firma)[0].Tekst() : "") != cSzukany) continue;
         auto ustawienia = Pola(Tabela(k, "Tabele", "USTAW.dbf"), {"EDEKPODR", "EDEKPODK"});
         if (!ustawienia) continue;
         const double nRokKwoty = (*ustawienia)[0].JestLiczba() ? (*ustawienia)[0].Liczba() : 0;

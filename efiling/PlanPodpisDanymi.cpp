@@ -24,13 +24,6 @@ const EDeklaracjaIdentyfikatorOsobyFizycznej* Osoba(const EDeklaracja& e) {
     return dynamic_cast<const EDeklaracjaIdentyfikatorOsobyFizycznej*>(podmiot->oOsoba.get());
 }
 
-std::string BezKresek(const std::string& t) {
-    std::string w;
-    for (char c : t)
-        if (c != '-' && c != ' ') w += c;
-    return ALLTRIM(w);
-}
-
 // "1980-05-17" as a date; the empty date for anything else.
 Data DataRRRRMMDD(const std::string& t) {
     const std::string c = ALLTRIM(t);
@@ -140,11 +133,12 @@ bool PlanEDeklaracji::PodpiszDanymi(const std::function<void()>& bZrobGdyUdaloSi
     if (!o) return Odmowa("Nie jest możliwe porównanie danych do osoby wprowadzonej do formularza.");
     bool lNIP = !ALLTRIM(cNIP).empty();
     if (o->nWyborNIPPESEL) lNIP = *o->nWyborNIPPESEL == 0;
-    const std::string cIdentyfikator = lNIP ? BezKresek(cNIP) : ALLTRIM(cPESEL);
+    const std::string cIdentyfikator = lNIP ? EDeklaracja::PrzygotujNIP(cNIP) : ALLTRIM(cPESEL);
     if (lNIP ? !NIPPoprawny(cIdentyfikator) : !PESEL::Poprawny(cIdentyfikator))
         return Odmowa(lNIP ? "NIP użyty do podpisu jest pusty lub nieprawidłowy."
                            : "PESEL użyty do podpisu jest pusty lub nieprawidłowy.");
-    if (!ALLTRIM(o->cNIP).empty() && !ALLTRIM(cNIP).empty() && BezKresek(o->cNIP) != BezKresek(cNIP))
+    if (!ALLTRIM(o->cNIP).empty() && !ALLTRIM(cNIP).empty() &&
+        EDeklaracja::PrzygotujNIP(o->cNIP) != EDeklaracja::PrzygotujNIP(cNIP))
         return Odmowa("NIP użyty do podpisu nie jest taki sam, jak wprowadzony do formularza.");
     if (!ALLTRIM(o->cPESEL).empty() && !ALLTRIM(cPESEL).empty() && ALLTRIM(o->cPESEL) != ALLTRIM(cPESEL))
         return Odmowa("PESEL użyty do podpisu nie jest taki sam, jak wprowadzony do formularza.");

@@ -10,6 +10,7 @@
 #include "platform/runtime/Tekst.h"
 #include "platform/xml/Schematy.h"
 #include "platform/xml/Xml.h"
+#include "setfile/Serializator.h"
 
 namespace {
 
@@ -251,4 +252,43 @@ TEST_F(PodpisTest, PodpisanaDanymiNieTrafiaDoPlikuZestawu) {
     ASSERT_TRUE(odczytana);
     EXPECT_EQ(odczytana->oWysylka->cPodpisanaB64, b64);
     EXPECT_EQ(odczytana->oWysylka->nStatus, 1);
+}
+
+// The same through a real set file: the .pit of a set whose PIT-37 was signed with data holds
+// neither the document nor the amount, while an e-signed one is there to be found; reopened,
+// the data-signed one is unsigned.
+TEST_F(PodpisTest, PlikPitBezDanychAutoryzujacych) {
+    PodlaczEDeklaracjeDoZestawu();
+    auto danymi = EDeklaracjaOsoby(OsobaTestowa{}, "PIT-37");
+    auto podpisem = EDeklaracjaOsoby(OsobaTestowa{}, "PIT-37 małżonka");
+    Dodaj(danymi);
+    Dodaj(podpisem);
+    auto plan = Plan(1);
+    ASSERT_TRUE(plan->PodpiszDanymi({}, "1234563218", "", "1944-05-14", "Jan", "Kowalski", 84512.3));
+    podpisem->oWysylka->cPodpisanaB64 = Base64Koduj("<ds:Signature>podpis-kwalifikowany</ds:Signature>");
+    podpisem->oWysylka->nTypPodpisu = 1;
+    podpisem->oWysylka->nStatus = 1;
+    const std::string b64 = danymi->oWysylka->cPodpisanaB64;
+    plan.reset();
+
+    const std::string pit = PolaczSciezke(KatalogTymczasowyTestu(), "zestaw.pit");
+    Serializator s;
+    ASSERT_TRUE(s.serializuj(pit, true));
+    const std::string bajty = CzytajPlik(pit).value_or("");
+    ASSERT_NE(bajty.find(podpisem->oWysylka->cPodpisanaB64), std::string::npos) << "the file is searchable";
+    EXPECT_EQ(bajty.find(b64), std::string::npos);
+    EXPECT_EQ(bajty.find("84512"), std::string::npos);
+    EXPECT_EQ(bajty.find("DaneAutoryzujace"), std::string::npos);
+
+    Serializator drugi;
+    ASSERT_TRUE(drugi.deserializuj(pit));
+    FormularzZestawienie* otwarty = AktywneZestawienie();
+    ASSERT_NE(otwarty, nullptr);
+    ASSERT_EQ(otwarty->aEDeklaracje.size(), 2u);
+    auto& a = dynamic_cast<EDeklaracja&>(*otwarty->aEDeklaracje[0]);
+    auto& b = dynamic_cast<EDeklaracja&>(*otwarty->aEDeklaracje[1]);
+    EXPECT_EQ(a.oWysylka->nStatus, 0);
+    EXPECT_EQ(a.oWysylka->cPodpisanaB64, "");
+    EXPECT_EQ(b.oWysylka->nStatus, 1);
+    EXPECT_EQ(b.oWysylka->cPodpisanaB64, podpisem->oWysylka->cPodpisanaB64);
 }
