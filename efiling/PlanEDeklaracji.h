@@ -12,7 +12,8 @@
 //   PlanWysylka.cpp      the sending window, sending, the status request, the digests
 //   PlanWydruk.cpp       the receipt and sending confirmation printouts
 // Every operation on the selected e-declaration first calls WybierzBiezacaEDeklaracje and does
-// nothing, without a word, when it gives false.
+// nothing, without a word, when it gives false. The steps the buttons start in the other windows
+// are virtual, so that a test can put itself in their place.
 
 #include "platform/core/OknoModalne.h"
 
@@ -20,6 +21,7 @@
 #include <string>
 
 class EDeklaracja;
+class FormularzZestawienie;
 class PasekPrzyciskow;
 class POLEROZWINIETE;
 
@@ -73,19 +75,19 @@ public:
 
     // --- signing and signed files (PlanPodpis.cpp) ---
     // The multi-function button in state 0.
-    void OknoPodpisu();
+    virtual void OknoPodpisu();
     // "XML": the unsigned document or the signed one.
-    void zapiszWybor();
+    virtual void zapiszWybor();
 
     // --- the sending window, sending and the status request (PlanWysylka.cpp) ---
     // Shows the sending window for the selected e-declaration and returns at once.
-    void OknoWysylki();
-    void wyslij();
-    void sprawdz();
+    virtual void OknoWysylki();
+    virtual void wyslij();
+    virtual void sprawdz();
 
     // --- the printouts (PlanWydruk.cpp) ---
     // "Drukuj UPO" of the sending window.
-    void wydrukujPotwierdzenie();
+    virtual void wydrukujPotwierdzenie();
 
     // --- members ---
     std::unique_ptr<POLEROZWINIETE> oLista;
@@ -94,6 +96,8 @@ public:
     std::shared_ptr<EDeklaracja> oWybranaEDeklaracja;
 
     PasekPrzyciskow* Pasek() const { return oPasek_.get(); }
+    // The open set (oAktywneZestawienie); nullptr when none is open.
+    static FormularzZestawienie* Zestaw();
 
 private:
     // The opening step: builds the e-declarations of a set that has none (*lZbudowane true) or

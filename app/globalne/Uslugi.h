@@ -136,4 +136,7 @@ inline constexpr const char* KreatorDS = "KreatorDS";
 // Payroll rules of the options: ZasadyPlacyZestaw() -> object; ZasadyPlacyZestaw:uaktualnij(object).
 inline constexpr const char* ZasadyPlacyZestaw = "ZasadyPlacyZestaw";
 inline constexpr const char* ZasadyPlacyUaktualnij = "ZasadyPlacyZestaw:uaktualnij";
+// The e-declarations plan window (PlanEDeklaracji():new()), the ribbon's "E-Deklaracje": modal,
+// nothing without an open set.
+inline constexpr const char* PlanEDeklaracji = "PlanEDeklaracji";
 } // namespace NazwyUslug
