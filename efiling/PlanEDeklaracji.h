@@ -12,7 +12,8 @@
 //   PlanWysylka.cpp      the sending window, sending, the status request, the digests
 //   PlanWydruk.cpp       the receipt and sending confirmation printouts
 // Every operation on the selected e-declaration first calls WybierzBiezacaEDeklaracje and does
-// nothing, without a word, when it gives false.
+// nothing, without a word, when it gives false. The steps the buttons start in the other windows
+// are virtual, so that a test can put itself in their place.
 
 #include "platform/core/OknoModalne.h"
 
@@ -21,6 +22,7 @@
 #include <string>
 
 class EDeklaracja;
+class FormularzZestawienie;
 class OknoPodpisywania;
 class OknoWyboruZapisu;
 class PasekPrzyciskow;
@@ -123,6 +125,8 @@ public:
     std::shared_ptr<EDeklaracja> oWybranaEDeklaracja;
 
     PasekPrzyciskow* Pasek() const { return oPasek_.get(); }
+    // The open set (oAktywneZestawienie); nullptr when none is open.
+    static FormularzZestawienie* Zestaw();
 
 private:
     // The opening step: builds the e-declarations of a set that has none (*lZbudowane true) or
