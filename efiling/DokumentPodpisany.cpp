@@ -2,6 +2,7 @@
 
 #include "edeclaration/EDeklaracja.h"
 #include "platform/runtime/Blad.h"
+#include "platform/runtime/FormatDaty.h"
 #include "platform/runtime/Kodowanie.h"
 #include "platform/runtime/Pliki.h"
 #include "platform/runtime/Tekst.h"
@@ -70,6 +71,14 @@ bool TejEDeklaracji(const XMLOBJECT& plik, const EDeklaracja& e) {
 }
 
 } // namespace
+
+void UstawPodpisana(EDeklaracjaWysylka& w, std::string cPodpisanaB64, int nTypPodpisu) {
+    w.cPodpisanaB64 = std::move(cPodpisanaB64);
+    w.nTypPodpisu = nTypPodpisu;
+    w.nStatus = 1;
+    w.dDataPodpisu = Data::Dzisiaj();
+    w.cCzasPodpisu = CzasTeraz();
+}
 
 std::string ZamienKoncowkePit(const std::string& cPlik) {
     return KonczySie(cPlik, ".pit") ? cPlik.substr(0, cPlik.size() - 4) + ".xml" : cPlik;

@@ -7,9 +7,13 @@
 #include <string>
 
 class EDeklaracja;
+class EDeklaracjaWysylka;
 
 // The namespace of the authorization-data element.
 inline constexpr const char* NS_PODPIS = "http://e-deklaracje.mf.gov.pl/Repozytorium/Definicje/Podpis/";
+
+// The record signed now: the document, its kind, state 1 and today's date and time.
+void UstawPodpisana(EDeklaracjaWysylka& w, std::string cPodpisanaB64, int nTypPodpisu);
 
 // A final ".pit" (the set file's ending, any case) becomes ".xml"; any other path is returned as
 // it is.

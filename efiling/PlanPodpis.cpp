@@ -19,14 +19,6 @@ constexpr int KlawiszF2 = 65649, KlawiszF3 = 65650, KlawiszF4 = 65651, KlawiszF1
 const char* const CR2 = "\r\r";
 
 std::string Nazwa(const EDeklaracja& e) { return ALLTRIM(e.PobierzNazweDoWyswietlenia()); }
-
-void Podpisana(EDeklaracjaWysylka& w, std::string cB64, int nTyp) {
-    w.cPodpisanaB64 = std::move(cB64);
-    w.nTypPodpisu = nTyp;
-    w.nStatus = 1;
-    w.dDataPodpisu = Data::Dzisiaj();
-    w.cCzasPodpisu = CzasTeraz();
-}
 } // namespace
 
 void PlanEDeklaracji::OknoPodpisu() {
@@ -94,7 +86,7 @@ void PlanEDeklaracji::podpiszPodpisem(const std::string& cRodzaj) {
             const std::string cB64 = e->oXMLDocument->SignWithXades(cRodzaj);
             const std::string cPowod = e->oXMLDocument->BladOstatni();
             if (!cB64.empty()) {
-                Podpisana(*w, cB64, cRodzaj == "qualified" ? 1 : 3);
+                UstawPodpisana(*w, cB64, cRodzaj == "qualified" ? 1 : 3);
                 POWIADOMIENIE("Podpisano e-deklarację " + cNazwa + ".");
             } else if (!cPowod.empty()) {
                 NIEPOWODZENIE(cNieUdalo + CR2 + "Błąd w czasie podpisywania." + CR2 + cPowod);
@@ -209,7 +201,7 @@ void PlanEDeklaracji::importujPodpisana() {
             NIEPOWODZENIE("Wystąpił problem w trakcie importowania dokumentu z pliku.");
             break;
         }
-        Podpisana(*w, p->cB64, p->nTypPodpisu);
+        UstawPodpisana(*w, p->cB64, p->nTypPodpisu);
         POWIADOMIENIE("Zaimportowano podpisaną e-deklarację " + cNazwa + ".");
         break;
     }

@@ -158,12 +158,7 @@ bool PlanEDeklaracji::PodpiszDanymi(const std::function<void()>& bZrobGdyUdaloSi
         PorazkaPodpisywania();
         return false;
     }
-    EDeklaracjaWysylka& w = *e->oWysylka;
-    w.cPodpisanaB64 = Base64Koduj(cPodpisany);
-    w.nTypPodpisu = 2;
-    w.nStatus = 1;
-    w.dDataPodpisu = Data::Dzisiaj();
-    w.cCzasPodpisu = CzasTeraz();
+    UstawPodpisana(*e->oWysylka, Base64Koduj(cPodpisany), 2);
     POWIADOMIENIE("Podpisano e-deklarację " + cNazwa + ".");
     if (bZrobGdyUdaloSiePodpisac) bZrobGdyUdaloSiePodpisac();
     return true;
