@@ -3,6 +3,8 @@
 
 #include "edeclaration/EDeklaracja.h"
 #include "edeclaration/Wspolne.h"
+#include "platform/runtime/Kodowanie.h"
+#include "platform/runtime/Tekst.h"
 #include "set/FormularzZestawienie.h"
 
 void EDeklaracjaElement::ArchiwizujPrzedrostki(ArchiwumXML& a) {
@@ -134,9 +136,21 @@ void EDeklaracjaOsobaFizyczna::Archiwizuj(ArchiwumXML& a) {
 }
 
 void EDeklaracjaWysylka::Archiwizuj(ArchiwumXML& a) {
-    // The back link and nothing of the signing's authorization data: only the record's own state.
-    a.Pole("cDeklaracja", cDeklaracja);
-    a.Pole("cPodpisanaB64", cPodpisanaB64);
+    // The back link is not stored. A document signed with authorization data (the taxpayer's
+    // birth date and income) is not stored either: it lives until it is sent, and the file keeps
+    // only the digest of its bytes, so a set reopened before sending shows it unsigned.
+    const auto zDanymi = [this] { return nTypPodpisu == 2 || nTypPodpisu == 4; };
+    if (a.Zapis()) {
+        if (!cPodpisanaB64.empty())
+            if (std::optional<std::string> bajty = Base64Dekoduj(cPodpisanaB64))
+                cSkrot = UPPER(SkrotHex(*bajty, RodzajSkrotu::MD5));
+        std::string cZapisywany = zDanymi() ? std::string() : cPodpisanaB64;
+        a.Pole("cDeklaracja", cDeklaracja);
+        a.Pole("cPodpisanaB64", cZapisywany);
+    } else {
+        a.Pole("cDeklaracja", cDeklaracja);
+        a.Pole("cPodpisanaB64", cPodpisanaB64);
+    }
     a.Pole("nStatus", nStatus);
     a.Pole("nTypPodpisu", nTypPodpisu);
     a.Pole("dDataPodpisu", dDataPodpisu);
@@ -150,6 +164,10 @@ void EDeklaracjaWysylka::Archiwizuj(ArchiwumXML& a) {
     a.Pole("cGS_UPO", cGS_UPO);
     a.Pole("cSkrot", cSkrot);
     a.Pole("lTest", lTest);
+    if (!a.Zapis() && zDanymi() && nStatus == 1 && cPodpisanaB64.empty()) {
+        nStatus = 0;
+        nTypPodpisu = 0;
+    }
 }
 
 void EDeklaracja::Archiwizuj(ArchiwumXML& a) {

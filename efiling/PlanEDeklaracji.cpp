@@ -7,13 +7,16 @@
 #include "platform/core/PasekPrzyciskow.h"
 #include "platform/core/PoleRozwiniete.h"
 #include "platform/gui/Aplikacja.h"
+#include "forms/data/GlobalneDanych.h"
 #include "set/FormularzZestawienie.h"
+
+FormularzZestawienie* PlanEDeklaracji::Zestaw() { return dynamic_cast<FormularzZestawienie*>(oAktywneZestawienie); }
 
 namespace {
 constexpr int KlawiszF3 = 65650, KlawiszF4 = 65651, KlawiszF5 = 65652, KlawiszF10 = 65657;
 
 std::vector<std::shared_ptr<InterfejsEDeklaracji>>* ListaZestawu() {
-    FormularzZestawienie* z = AktywneZestawienie();
+    FormularzZestawienie* z = PlanEDeklaracji::Zestaw();
     return z ? &z->aEDeklaracje : nullptr;
 }
 
@@ -29,12 +32,12 @@ PlanEDeklaracji::PlanEDeklaracji() : OknoModalne(RozmiarOkna{700, 360}, "Zestawi
 PlanEDeklaracji::~PlanEDeklaracji() = default;
 
 void PlanEDeklaracji::Otworz() {
-    if (!AktywneZestawienie()) return;
+    if (!Zestaw()) return;
     PlanEDeklaracji().init();
 }
 
 PlanEDeklaracji& PlanEDeklaracji::init(bool lUruchom) {
-    if (!AktywneZestawienie()) return *this;
+    if (!Zestaw()) return *this;
     bool lZbudowane = false;
     const int nWynik = przygotujEDeklaracje(lZbudowane);
 
@@ -87,7 +90,7 @@ void PlanEDeklaracji::utworzOkno() {
 
 bool PlanEDeklaracji::WybierzBiezacaEDeklaracje() {
     oWybranaEDeklaracja.reset();
-    if (!AktywneZestawienie() || !oLista) return false;
+    if (!Zestaw() || !oLista) return false;
     const std::vector<int> wybrane = oLista->getData();
     if (wybrane.empty()) return false;
     oWybranaEDeklaracja = EDeklaracjaNa(static_cast<size_t>(wybrane.front()));

@@ -12,14 +12,19 @@
 //   PlanWysylka.cpp      the sending window, sending, the status request, the digests
 //   PlanWydruk.cpp       the receipt and sending confirmation printouts
 // Every operation on the selected e-declaration first calls WybierzBiezacaEDeklaracje and does
-// nothing, without a word, when it gives false.
+// nothing, without a word, when it gives false. The steps the buttons start in the other windows
+// are virtual, so that a test can put itself in their place.
 
 #include "platform/core/OknoModalne.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
 class EDeklaracja;
+class FormularzZestawienie;
+class OknoPodpisywania;
+class OknoWyboruZapisu;
 class PasekPrzyciskow;
 class WysylkaEDeklaracji;
 class POLEROZWINIETE;
@@ -72,24 +77,50 @@ public:
     // True when the number was stored (the window oOkno is then closed).
     bool zmienNumerReferencyjnyNa(const std::string& cNumer, OknoModalne& oOkno);
 
-    // --- signing and signed files (PlanPodpis.cpp) ---
-    // The multi-function button in state 0.
-    void OknoPodpisu();
-    // "XML": the unsigned document or the signed one.
-    void zapiszWybor();
+    // --- signing and signed files (PlanPodpis.cpp, PlanPodpisDanymi.cpp, PlanKwota.cpp) ---
+    // The multi-function button in state 0: the window "Podpisywanie E-Deklaracji" after the
+    // check that the e-declaration matches its forms; returns at once.
+    virtual void OknoPodpisu();
+    // The signing window itself, shown over the plan window and served by its loop.
+    void PokazOknoPodpisu();
+    // The electronic signature: "qualified" (a PKCS#12 file or the token of the options) or
+    // "external" (no route in this program).
+    void podpiszPodpisem(const std::string& cRodzaj = "qualified");
+    // After a signing: the question whether to go to the sending window, which closes oOkno.
+    void OknoPodpisuZaproponujWysylke(OknoModalne& oOkno);
+    // "XML": the unsigned document, or the choice window when the e-declaration is signed.
+    virtual void zapiszWybor();
+    void zapiszPodpisana();
+    void importujPodpisana();
+    // The window "Dane uwierzytelniające", modal; bZrobGdyUdaloSiePodpisac runs after a
+    // successful signing, before the window closes.
+    void OknoPodpisywaniaDanymi(std::function<void()> bZrobGdyUdaloSiePodpisac);
+    // Signs a copy of the document with the authorization data; true when signed. The data are
+    // compared with the e-declaration's person first; a refusal or a No leaves everything as it was.
+    bool PodpiszDanymi(const std::function<void()>& bZrobGdyUdaloSiePodpisac, const std::string& cNIP,
+                       const std::string& cPESEL, const std::string& cDataUrodzenia, const std::string& cImie,
+                       const std::string& cNazwisko, double nKwota);
+    void PorazkaPodpisywania();
+    // The income amount kept by the accounting program for the NIP and the year two years back;
+    // 0 when none is found.
+    double PobierzKwote(const std::string& cNIP);
+
+    // The signing window and the save-choice window while shown (hidden when closed).
+    std::shared_ptr<OknoPodpisywania> oOknoPodpisu;
+    std::shared_ptr<OknoWyboruZapisu> oOknoZapisu;
 
     // --- the sending window, sending and the status request (PlanWysylka.cpp) ---
     // Shows the sending window for the selected e-declaration and returns at once.
-    void OknoWysylki();
-    void wyslij();
+    virtual void OknoWysylki();
+    virtual void wyslij();
     // nCzekajMs: how long the gateway is given before it is asked.
-    void sprawdz(int nCzekajMs = 0);
+    virtual void sprawdz(int nCzekajMs = 0);
     // The sending window, the address choice and the gateway calls (efiling/OknoWysylki.h).
     WysylkaEDeklaracji& Wysylka();
 
     // --- the printouts (PlanWydruk.cpp) ---
     // "Drukuj UPO" of the sending window.
-    void wydrukujPotwierdzenie();
+    virtual void wydrukujPotwierdzenie();
 
     // --- members ---
     std::unique_ptr<POLEROZWINIETE> oLista;
@@ -98,6 +129,8 @@ public:
     std::shared_ptr<EDeklaracja> oWybranaEDeklaracja;
 
     PasekPrzyciskow* Pasek() const { return oPasek_.get(); }
+    // The open set (oAktywneZestawienie); nullptr when none is open.
+    static FormularzZestawienie* Zestaw();
 
 private:
     // The opening step: builds the e-declarations of a set that has none (*lZbudowane true) or

@@ -51,11 +51,11 @@ std::optional<std::string> CzytajPlik(const std::string& sciezka) {
     return dane;
 }
 
-void ZapiszPlik(const std::string& sciezka, std::string_view dane) {
+void ZapiszPlik(const std::string& sciezka, std::string_view dane, bool lTylkoWlasciciel) {
     std::string katalog = KatalogPliku(sciezka);
     std::string tymczasowy = PolaczSciezke(katalog.empty() ? "." : katalog,
                                            "." + NazwaPliku(sciezka) + "." + LosowyPrzyrostek() + ".tmp");
-    int fd = ::open(tymczasowy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    int fd = ::open(tymczasowy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, lTylkoWlasciciel ? 0600 : 0644);
     if (fd < 0) throw BladPliku("Nie można utworzyć pliku " + tymczasowy + ": " + Powod());
     auto porzuc = [&](const std::string& opis) {
         ::close(fd);
@@ -64,7 +64,8 @@ void ZapiszPlik(const std::string& sciezka, std::string_view dane) {
     };
     // Keep the mode of the file being replaced.
     struct stat st;
-    if (::stat(sciezka.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
+    if (lTylkoWlasciciel) ::fchmod(fd, 0600); // whatever the umask or the old file said
+    else if (::stat(sciezka.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
 
     size_t zapisane = 0;
     size_t limit = dane.size();

@@ -16,8 +16,9 @@ public:
 // The whole file; nullopt when it cannot be read (absent, a folder, no access).
 std::optional<std::string> CzytajPlik(const std::string& sciezka);
 // Replaces the file atomically: a temporary file beside it, flushed to disk, then renamed over it,
-// so a failure at any point leaves the old file whole. Throws BladPliku with the reason.
-void ZapiszPlik(const std::string& sciezka, std::string_view dane);
+// so a failure at any point leaves the old file whole. Throws BladPliku with the reason. A file
+// replaced keeps its mode; lTylkoWlasciciel makes it readable and writable by its owner alone.
+void ZapiszPlik(const std::string& sciezka, std::string_view dane, bool lTylkoWlasciciel = false);
 bool PlikIstnieje(const std::string& sciezka);
 bool KatalogIstnieje(const std::string& sciezka);
 // Creates the folder with its parents; true when it exists afterwards.

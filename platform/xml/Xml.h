@@ -89,6 +89,13 @@ public:
     // names a file outside the catalog and the schema's folder).
     bool schemaValidate(const std::string& cPlikXsd, std::vector<std::string>* aBledy = nullptr) const;
 
+    // The user signs the document (PodpisXades.h): "qualified" with the key and certificate of a
+    // PKCS#12 file or of the token the options name. Returns the signed document in Base64; an
+    // empty text when nothing was signed, with BladOstatni() giving the reason, or empty when the
+    // user cancelled. "external" has no route here and gives an empty text with its reason.
+    // Throws BladWykonania when the signature could not be made.
+    std::string SignWithXades(const std::string& cRodzaj);
+
     const std::string& BladOstatni() const { return cBlad_; }
 
 private:

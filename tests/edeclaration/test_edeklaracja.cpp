@@ -326,7 +326,8 @@ TEST(EDeklaracja, KopiaPowiazanaBezDanychAutoryzujacych) {
         s.z.aEDeklaracje.push_back(e);
         const std::string wlasny = s.z.Eksportuj();
         const std::string kopia = s.z.Eksportuj(true);
-        EXPECT_EQ(Ile(wlasny, "UE9EUElTQU5BLUtXT1RBLTEyMzQ1"), 1u) << p.typ;
+        // The set's own file does not keep a data-signed document either (it lives until sent).
+        EXPECT_EQ(Ile(wlasny, "UE9EUElTQU5BLUtXT1RBLTEyMzQ1"), p.podpisanaPo ? 1u : 0u) << p.typ;
         EXPECT_EQ(Ile(kopia, "UE9EUElTQU5BLUtXT1RBLTEyMzQ1"), p.podpisanaPo ? 1u : 0u) << p.typ;
         EXPECT_EQ(e->oWysylka->nStatus, p.stan) << "memory unchanged";
         EXPECT_EQ(e->oWysylka->cPodpisanaB64, "UE9EUElTQU5BLUtXT1RBLTEyMzQ1");
