@@ -63,10 +63,9 @@ bool Serializator::ZapiszTX(const std::string& cKod, const std::string& cSzczego
             alternatywny = fs::weakly_canonical(rodzic, b).string();
             if (b) alternatywny = rodzic.string();
             Slad("alternatywna sciezka do zapisu:" + alternatywny);
-            if (katalogiSa && Kanoniczny(alternatywny) == Kanoniczny(katalog)) {
+            const std::string a = Kanoniczny(alternatywny), k = Kanoniczny(katalog);
+            if (a.empty() || k.empty() ? alternatywny == katalog : a == k) {
                 Slad("alternatywna sciezka identyczna");
-                alternatywny.clear();
-            } else if (alternatywny == katalog) {
                 alternatywny.clear();
             }
         }

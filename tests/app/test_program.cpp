@@ -1,6 +1,8 @@
 // The program itself: started offscreen with "-d" it traces its start-up; "-pdf" never shows a
 // window and ends with an exit code.
 
+#include "app/Moduly.h"
+#include "forms/data/FormularzDane.h"
 #include "platform/runtime/Pliki.h"
 #include "platform/testing/DialogiTestowe.h"
 #include "platform/testing/PlikiTestowe.h"
@@ -101,26 +103,35 @@ TEST(Program, TrybPDFBezZestawuKonczySieBledem) {
     EXPECT_FALSE(PlikIstnieje(dane + "/zestaw roczny.pdf"));
 }
 
-// A saved set of PIT-37 with a PIT/O printed whole from the command line: the PDF beside the set,
-// the returns' pages before their attachment's, no question asked, and the set file as it was.
+// A saved set of a corrected PIT-37 with its ORD-ZU printed whole from the command line: the PDF
+// beside the set, the return's pages before its attachment's, no question asked, and the set file
+// as it was.
 TEST(Program, TrybPDFDrukujeCalyZestawObokPliku) {
-    // The forms are not registered in this test program: the set is written with the identities
-    // of its forms, and the program fills them in when it reads the file.
     const std::string dane = KatalogTymczasowyTestu();
     const std::string zestaw = dane + "/Nowak 2024.pit";
-    {
+    // The set is written by a child that registers the program's forms, so that this test
+    // program's other tests keep their own.
+    pid_t pid = fork();
+    if (pid == 0) {
+        ZarejestrujFormularzeProgramu();
         auto z = std::make_unique<FormularzZestawienie>();
         z->lPit37[1] = true;
-        z->nPit37PitO[1] = 1;
+        z->lPit37OrdZU[1] = true;
         z->aDaneOsobowe[1][1] = "1234563218";
         z->aDaneOsobowe[1][3] = "Nowakowska";
         z->aDaneOsobowe[1][4] = "Zofia";
-        ASSERT_TRUE(z->StworzFormularze());
+        bool ok = z->StworzFormularze();
+        // The correction box of position 7: a corrected return keeps its ORD-ZU.
+        if (FormularzDane* f = z->ZnajdzFormularz(1, std::string("PIT37"))) f->TSub(7, 2, "1");
+        else ok = false;
         UstawAktywneZestawienie(std::move(z));
         Serializator s;
-        ASSERT_TRUE(s.serializuj(zestaw, true));
-        ZabierzAktywneZestawienie();
+        ok = ok && s.serializuj(zestaw, true);
+        _exit(ok ? 0 : 1);
     }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the set could not be written";
     const std::optional<std::string> przed = CzytajPlik(zestaw);
     Wynik w = Uruchom({"-pdf", zestaw}, dane, dane + "/bledy.txt", 0);
     ASSERT_TRUE(w.zakonczyl) << "tryb PDF nie może czekać";
@@ -134,7 +145,8 @@ TEST(Program, TrybPDFDrukujeCalyZestawObokPliku) {
     const std::string tekst = TekstPlikuPdf(pdf);
     std::vector<std::string> strony;
     for (size_t p = 0, k; (k = tekst.find('\f', p)) != std::string::npos; p = k + 1) strony.push_back(tekst.substr(p, k - p));
-    ASSERT_GT(strony.size(), 5u) << "PIT-37 has five pages, PIT/O follows";
-    for (size_t i = 0; i < 5; ++i) EXPECT_NE(strony[i].find("PIT-37"), std::string::npos) << "page " << i + 1;
-    for (size_t i = 5; i < strony.size(); ++i) EXPECT_NE(strony[i].find("PIT/O"), std::string::npos) << "page " << i + 1;
+    ASSERT_EQ(strony.size(), 6u) << "PIT-37 has five pages, its ORD-ZU one";
+    EXPECT_NE(strony[0].find("PIT-37"), std::string::npos);
+    EXPECT_NE(strony[5].find("ORD-ZU"), std::string::npos) << strony[5];
+    EXPECT_NE(tekst.find("Nowakowska"), std::string::npos) << "the set's own data on the return";
 }
