@@ -103,9 +103,13 @@ PlanEDeklaracji& PlanEDeklaracji::uaktualnijListe() {
     oLista->clear();
     auto* lista = ListaZestawu();
     const size_t ile = lista ? lista->size() : 0;
+    FormularzZestawienie* z = Zestaw();
     for (size_t n = 1; n <= ile; ++n) {
         auto e = EDeklaracjaNa(n);
-        oLista->addItem(e ? e->PobierzNazweDoListy() : std::string());
+        std::string cWiersz = e ? e->PobierzNazweDoListy() : std::string();
+        // Such an entry can only be removed; the user sees why it cannot be signed.
+        if (e && z->CzyFormularzEDeklaracjiUsuniety(*e)) cWiersz += std::string(" (") + TEKST_EDEKLARACJA_BEZ_FORMULARZA + ")";
+        oLista->addItem(cWiersz);
     }
     oLista->itemSelected = [this] {
         auto* l = ListaZestawu();

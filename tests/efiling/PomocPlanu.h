@@ -11,6 +11,7 @@
 #include "platform/core/PoleRozwiniete.h"
 #include "platform/testing/DialogiTestowe.h"
 #include "set/FormularzZestawienie.h"
+#include "tests/forms/data/PomocDanych.h"
 
 #include <gtest/gtest.h>
 
@@ -58,15 +59,23 @@ public:
     ZestawPlanu() { lInicjalizacja = false; }
 };
 
+// A set whose e-declarations are the test's own, each with a form of its own in the set (a small
+// test form that builds none), so the opening's change check keeps them as they are.
 class PlanTest : public ::testing::Test {
 protected:
+    FormularzTestowy formularz{"PIT38", Pozycje({1})};
     ZestawPlanu z;
     void SetUp() override {
         DialogiTestu().Wyczysc();
         oAktywneZestawienie = &z;
     }
     void TearDown() override { oAktywneZestawienie = nullptr; }
-    EDeklaracja& Dodaj(std::shared_ptr<EDeklaracja> e) {
+    EDeklaracja& Dodaj(std::shared_ptr<EDeklaracja> e, bool lZFormularzem = true) {
+        if (lZFormularzem) {
+            const int nr = static_cast<int>(z.aFormularzDane.size()) + 1;
+            z.aFormularzDane.push_back(std::make_shared<FormularzDane>(&z, 1, "PIT38", nr));
+            e->UstalNazweID(z.aFormularzDane.back()->PobierzNazweIDEDeklaracji());
+        }
         z.aEDeklaracje.push_back(e);
         return *e;
     }

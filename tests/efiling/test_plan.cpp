@@ -69,6 +69,7 @@ TEST_F(PlanTest, WierszZeZmianaIUwagami) {
     Dodaj(EDeklaracjaTestowa("PIT-37", 1, 1));
     Dodaj(EDeklaracjaTestowa("PIT-36")).aUwagi = {"Brak wartości w polu P_29"};
     Dodaj(EDeklaracjaTestowa("PIT-38"));
+    Dodaj(EDeklaracjaTestowa("PIT-39", 1, 2), false);
     PlanTestowy plan;
     // No change reported: the remarks of the first e-declaration that has any are shown.
     int okna = 0;
@@ -86,6 +87,7 @@ TEST_F(PlanTest, WierszZeZmianaIUwagami) {
     EXPECT_EQ(plan.Wiersz(1), "(podpisana) PIT-37" + kZmiana);
     EXPECT_EQ(plan.Wiersz(2), "PIT-36 (UWAGI)");
     EXPECT_EQ(plan.Wiersz(3), "PIT-38");
+    EXPECT_EQ(plan.Wiersz(4), "(podpisana) PIT-39 (formularz usunięty z zestawienia)");
     plan.destroy();
 }
 
