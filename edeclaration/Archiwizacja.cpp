@@ -250,6 +250,33 @@ void PodlaczEDeklaracjeDoZestawu() {
         // Writing restores every member it touches; the object is not changed.
         return e ? ZapiszEDeklaracje(const_cast<EDeklaracja&>(*e)) : std::string();
     };
+    s.ZapiszBezDanychAutoryzujacych = [](const InterfejsEDeklaracji& i) -> std::string {
+        auto* e = dynamic_cast<const EDeklaracja*>(&i);
+        if (!e) return std::string();
+        auto& ed = const_cast<EDeklaracja&>(*e);
+        EDeklaracjaWysylka* w = ed.oWysylka.get();
+        // Kinds 2 and 4 hold the authorization data in the signed document; the copy carries
+        // neither, and a copy not yet sent is unsigned again.
+        if (!w || (w->nTypPodpisu != 2 && w->nTypPodpisu != 4)) return ZapiszEDeklaracje(ed);
+        const EDeklaracjaWysylka zapamietana = *w;
+        w->cPodpisanaB64.clear();
+        w->cDeklaracja.clear();
+        if (w->nStatus == 1) {
+            w->nStatus = 0;
+            w->nTypPodpisu = 0;
+            w->dDataPodpisu = Data();
+            w->cCzasPodpisu.clear();
+        }
+        std::string t;
+        try {
+            t = ZapiszEDeklaracje(ed);
+        } catch (...) {
+            *w = zapamietana;
+            throw;
+        }
+        *w = zapamietana;
+        return t;
+    };
     s.Odczytaj = [](const std::string& t) -> std::shared_ptr<InterfejsEDeklaracji> { return OdczytajEDeklaracje(t); };
     s.UzupelnijNumerReferencyjny = [](InterfejsEDeklaracji& i) {
         if (auto* e = dynamic_cast<EDeklaracja*>(&i)) e->UzupelnijNumerReferencyjny();

@@ -126,7 +126,9 @@ public:
     void DodajOswiadczenie();
     void DodajPouczenie();
     // The document's text; empty before StworzXML.
-    std::string TekstXML() const;
+    std::string TekstXML() const override;
+    std::string TekstUPO() const override { return oWysylka ? oWysylka->cGS_UPO : std::string(); }
+    bool CzyWyslanaIPotwierdzona() const override { return oWysylka && oWysylka->CzyWyslanaIPotwierdzona(); }
     virtual EDeklaracja& WypelnijWierszeIntefejsu(EDeklaracjaWiersze& oInterfejs);
 
     // --- the user's views ---
@@ -135,7 +137,7 @@ public:
     virtual EDeklaracja& UzupelnijNumerReferencyjny() { return *this; }
     // Empties the return's reference-number positions before the e-declaration is dropped or
     // rebuilt; a main return's class fills it.
-    virtual EDeklaracja& UsunNumerReferencyjny() { return *this; }
+    EDeklaracja& UsunNumerReferencyjny() override { return *this; }
 
     // --- saving and checking ---
     // Asks for a file and writes the document there; a failure to write is reported.
@@ -157,11 +159,9 @@ public:
     // --- members ---
     std::string cNazwa;
     std::string cNazwaPelna;
-    std::string cNazwaID;
     std::string cZalacznik;   // the attachment's element name chosen by the main form
     std::string cPrzedrostek; // the attachment's namespace prefix
     std::optional<int> xParametryTworzenia;
-    bool lWykrytoZmiane = false;
     Data dDataUtworzenia;
     std::string cCzasUtworzenia;
     std::unique_ptr<EDeklaracjaNaglowek> oNaglowek;

@@ -91,6 +91,9 @@ public:
     std::string cTXUID, cTXKodInformacji, cTXOpis, cTXInformacjaSzczegolowa, cTXKatalogDanych;
     std::string cTXWspolnikImie, cTXWspolnikNazwisko, cTXWspolnikNIP, cTXWspolnikPESEL;
     std::string cInfoImportowania;       // the outcome of the last Importuj, for the user
+    // Not stored: the data folder that the location of the linked copy read names ("" when it
+    // lies in no "<year>/Fiskano" folder).
+    std::string cTXKatalogZPolozenia;
     bool lWczytanyZStarszychLat = false; // read from an earlier year or format generation
     ParaOsob<WierszDanychOsobowych> aDaneOsobowe;
     int nOpcjaWspolnegoRozliczania = 1;  // with nSklada 2: 1 on the spouses' request, 2 widow(er)
@@ -129,6 +132,21 @@ public:
     std::vector<std::string> PobierzTabliceIdFormularzy() const;
     std::string SugerowanaNazwa() const;
     bool CzyJestTX() const { return !cTXUID.empty(); }
+
+    // --- the link to Tobrix (the six texts: identifier, company data folder, the partner's first
+    // name, surname, NIP, PESEL) ---
+    // Clears the set, links it and marks the taxpayer's return by the company's tables. True.
+    bool ZainicjujZintegrowanyZTX(const std::string& cUID, const std::string& cKatalog, const std::string& cImie,
+                                  const std::string& cNazwisko, const std::string& cNIP, const std::string& cPESEL);
+    // A linked set takes the folder; any other set stays as it is.
+    FormularzZestawienie& UaktualnijKatalogDanychDlaTX(const std::string& cKatalog);
+    // Fills the returns the link marked from Tobrix's data (through the import). True.
+    bool AutomatycznieWypelnijDlaTX(const std::string& cUID, const std::string& cKatalog, const std::string& cImie,
+                                    const std::string& cNazwisko, const std::string& cNIP, const std::string& cPESEL);
+    // The status code, detail text and description written into the next linked copy.
+    FormularzZestawienie& OkreslInformacjeTX(const std::string& cKod = "000", const std::string& cSzczegoly = "");
+    // The identifier of a corrected set: "ABC" gives "ABC_1", "A_B_3" gives "A_B_4".
+    FormularzZestawienie& NadajKolejnyTXUID();
 
     // --- finding forms (a nullopt argument matches anything, and so does a value the form does
     // not keep) ---
@@ -174,6 +192,41 @@ public:
     static bool MaDane(const FormularzDane& oFD);
     FormularzZestawienie& UsunNiemozliweFormularze();
 
+    // --- the e-declarations (one per main return and person that files it) ---
+    // The first form whose e-declaration identifier is cNazwaID; nullptr when none is in the set.
+    FormularzDane* ZnajdzFormularzEDeklaracji(const std::string& cNazwaID) const;
+    // The first entry with the identifier (of the form); nullptr when none.
+    InterfejsEDeklaracji* ZnajdzEDeklaracje(const std::string& cNazwaID) const;
+    InterfejsEDeklaracji* ZnajdzEDeklaracje(const FormularzDane& oFD) const;
+    // Removes every entry with the identifier, each after clearing its form's reference number.
+    void UsunEDeklaracje(const std::string& cNazwaID);
+    void UsunEDeklaracje(const FormularzDane& oFD);
+    // Builds the form's e-declaration in place of the entry with its identifier, or at the end;
+    // nullptr changes nothing.
+    FormularzZestawienie& StworzEDeklaracje(FormularzDane* oFD);
+    // Replaces the list by a full build (reference numbers of the current entries cleared first
+    // when lUsunNumery), then opens the taxpayer's main return.
+    void StworzEDeklaracjeWszystkie(bool lUsunNumery = true);
+    // Marks the entries whose forms now give another document, appends entries for returns that
+    // have none; 0 nothing, 1 changed only, 2 appended only, 3 both. Entries keep their sending
+    // state; one whose form left the set stays, unmarked.
+    int SprawdzZmianyWEDeklaracjachIDodajBrakujace();
+    // Recomputes every form in list order, nPrzebiegi times (at least once).
+    FormularzZestawienie& ObliczWszystko(int nPrzebiegi = 3);
+    // Some entry holds an official receipt.
+    bool CzySaUPO() const;
+    // The entry's form has left the set: the entry is shown with TEKST_EDEKLARACJA_BEZ_FORMULARZA
+    // and may be neither signed nor sent (only removed).
+    bool CzyFormularzEDeklaracjiUsuniety(const InterfejsEDeklaracji& oEDek) const;
+    bool MoznaPodpisacIWyslac(const InterfejsEDeklaracji& oEDek) const { return !CzyFormularzEDeklaracjiUsuniety(oEDek); }
+
+    // --- printing the whole set ---
+    // Every form in one job in the fixed order, the receipts after them when lDrukujUPO; then the
+    // taxpayer's main return is opened. Nothing when the printer choice is cancelled.
+    void DrukujWszystkieFormularze(bool lDrukujUPO = false);
+    // Opens the taxpayer's first of PIT-36, PIT-37, PIT-36L (not in a joint set), PIT-28.
+    void UruchomPodstawowy();
+
     // --- child relief ---
     static WierszDzieci PustyWierszDzieci() { return WierszDzieci(); }
     FormularzZestawienie& UstalLiczbeDzieci(int n);
@@ -182,8 +235,9 @@ public:
     FormularzZestawienie& ObliczOdliczeniaDzieci(std::vector<WierszDzieci>& aWiersze, WynikiUlgiNaDzieci* aWyniki);
 
     // --- the set record ---
-    // The record as one byte string.
-    std::string Eksportuj() const;
+    // The record as one byte string; for a linked copy without the e-declarations' authorization
+    // data.
+    std::string Eksportuj(bool lBezDanychAutoryzujacych = false) const;
     // Reads a record into this freshly cleared set; false when it was refused. Either way
     // cInfoImportowania holds the text for the user and lWczytanyZStarszychLat is set.
     bool Importuj(const Wartosc& dane, const std::string& cPlik);
@@ -197,11 +251,18 @@ public:
     size_t LiczbaOdlaczonych() const { return aOdlaczone_.size(); }
 
 private:
+    void UstawLaczeTX(const std::string& cUID, const std::string& cKatalog, const std::string& cImie,
+                      const std::string& cNazwisko, const std::string& cNIP, const std::string& cPESEL);
+    // The partner matched by name alone whom the user confirmed; 0 when none.
+    long nPotwierdzonyWspolnikTX_ = 0;
     void UsunZListy(FormularzDane* oFD);
     void Odlacz(FormularzDane* oFD, std::optional<int> nKto, const std::string& cFormularz,
                 const std::optional<std::string>& cZalacznikDo);
     std::vector<std::shared_ptr<FormularzDane>> aOdlaczone_;
 };
+
+// How an e-declaration whose form has left the set is marked in the list of e-declarations.
+inline constexpr const char* TEKST_EDEKLARACJA_BEZ_FORMULARZA = "formularz usunięty z zestawienia";
 
 // How the e-declarations travel in the set record. The e-declaration model fills these in; until
 // then the record holds none and the ones read are dropped.
@@ -209,6 +270,9 @@ struct SerializatorEDeklaracji {
     std::function<std::string(const InterfejsEDeklaracji&)> Zapisz; // the XML text, without its form link
     // The object again; nullptr when the text does not give one.
     std::function<std::shared_ptr<InterfejsEDeklaracji>(const std::string&)> Odczytaj;
+    // The same text for a linked copy: without the authorization data of a signature (Zapisz
+    // serves when this is not filled in).
+    std::function<std::string(const InterfejsEDeklaracji&)> ZapiszBezDanychAutoryzujacych;
     // Puts the sending reference number and status back into the e-declaration's form.
     std::function<void(InterfejsEDeklaracji&)> UzupelnijNumerReferencyjny;
 };

@@ -248,7 +248,7 @@ std::string ProgramRoku(const std::string& cRok) { return PolaczSciezke(KatalogP
 
 // ---------------------------------------------------------------- writing
 
-std::string FormularzZestawienie::Eksportuj() const {
+std::string FormularzZestawienie::Eksportuj(bool lBezDanychAutoryzujacych) const {
     FKBINEKSPORT z;
     z.Zapisz(Wersja).Zapisz(WersjaRekordu).Zapisz(cRok);
     for (const std::string* t : {&cTXUID, &cTXKodInformacji, &cTXOpis, &cTXInformacjaSzczegolowa, &cTXKatalogDanych,
@@ -273,9 +273,12 @@ std::string FormularzZestawienie::Eksportuj() const {
     z.Zapisz(KoniecFD);
 
     std::vector<std::string> xml;
-    if (SerializatorED().Zapisz)
+    const auto& zapis = lBezDanychAutoryzujacych && SerializatorED().ZapiszBezDanychAutoryzujacych
+                            ? SerializatorED().ZapiszBezDanychAutoryzujacych
+                            : SerializatorED().Zapisz;
+    if (zapis)
         for (const auto& e : aEDeklaracje)
-            if (e) xml.push_back(SerializatorED().Zapisz(*e));
+            if (e) xml.push_back(zapis(*e));
     z.Zapisz(EDeklaracje).Zapisz(xml.size());
     for (const std::string& t : xml) z.Zapisz(t);
     z.Zapisz(KoniecEDeklaracji);
@@ -339,15 +342,16 @@ bool FormularzZestawienie::Importuj(const Wartosc& dane, const std::string& cPli
         for (size_t i = 0; i < 9; ++i) *tx[i] = n.aTX[i];
     }
     if (!cTXKatalogDanych.empty()) {
-        // A linked copy read from the accounting program's data folder takes that folder from
-        // where the file lies now.
+        // Where a linked copy lies names a data folder, but a file can lie anywhere: the folder
+        // stored with the set stays, and the one taken from the location is only offered (the
+        // data folder given on the command line is taken when it is the same).
         const bool slad = Diagnostyka().wlaczona();
         if (slad) Diagnostyka().trace("przeczytany katalog danych " + cTXKatalogDanych);
         const std::string szukany = "/" + cRok + "/Fiskano";
-        const size_t p = cPlik.find(szukany);
-        if (p != std::string::npos) {
-            cTXKatalogDanych = cPlik.substr(0, p + 1);
-            if (slad) Diagnostyka().trace("ustalony katalog danych na " + cTXKatalogDanych);
+        const size_t p = cPlik.rfind(szukany);
+        if (p != std::string::npos && p > 0) {
+            cTXKatalogZPolozenia = cPlik.substr(0, p);
+            if (slad) Diagnostyka().trace("katalog danych z położenia pliku " + cTXKatalogZPolozenia);
         }
     }
     lTrybEksperta = n.lTrybEksperta;

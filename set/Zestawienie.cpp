@@ -30,9 +30,10 @@ FormularzZestawienie& FormularzZestawienie::Wyczysc() {
     cRok = "2024";
     for (std::string* t : {&cTXUID, &cTXKodInformacji, &cTXOpis, &cTXInformacjaSzczegolowa, &cTXKatalogDanych,
                            &cTXWspolnikImie, &cTXWspolnikNazwisko, &cTXWspolnikNIP, &cTXWspolnikPESEL,
-                           &cInfoImportowania})
+                           &cInfoImportowania, &cTXKatalogZPolozenia})
         t->clear();
     lWczytanyZStarszychLat = false;
+    nPotwierdzonyWspolnikTX_ = 0;
     lTrybEksperta = false;
     lDodatkoweSumatory = false;
     nSklada = 1;

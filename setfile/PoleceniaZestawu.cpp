@@ -79,8 +79,6 @@ std::optional<bool> Serializator::Otworz(std::optional<std::string> cSciezka) {
     return wynik;
 }
 
-bool Serializator::ZapiszTX() { return UslugaJesliJest(NazwyUslug::SerializatorZapiszTX, {}, Wartosc(false)).Logiczna(); }
-
 bool Serializator::Zapisz(std::optional<std::string> cSciezka, bool lCicho) {
     if (!cSciezka) cSciezka = cPlik;
     if (!cSciezka || cSciezka->empty()) {

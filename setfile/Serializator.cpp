@@ -42,10 +42,10 @@ ZawartoscPliku CzytajZawartosc(const std::string& cPlik) {
 void UstawDodawanieDoOstatnich(std::function<void(const std::string&)> f) { DodawanieDoOstatnich() = std::move(f); }
 void UstawOtwieranieFormularza(std::function<bool(const std::string&, int)> f) { OtwieranieFormularza() = std::move(f); }
 
-Wartosc Serializator::struktura() const {
+Wartosc Serializator::struktura(bool lKopiaTX) const {
     const FormularzZestawienie* z = AktywneZestawienie();
     if (!z) return Wartosc();
-    return Tablica{oDane.Zapis(), z->Eksportuj()};
+    return Tablica{oDane.Zapis(), z->Eksportuj(lKopiaTX)};
 }
 
 bool Serializator::serializuj(const std::string& cNazwa, bool lCicho, bool lAutomatyczny) {
@@ -55,7 +55,7 @@ bool Serializator::serializuj(const std::string& cNazwa, bool lCicho, bool lAuto
     bool wynik = false;
     try {
         if (!AktywneZestawienie()) throw BladWykonania("Nie ma otwartego zestawienia.");
-        ZapiszPlik(cNazwa, SerializujWartosc(struktura()));
+        ZapiszPlik(cNazwa, SerializujWartosc(struktura(lAutomatyczny)));
         wynik = true;
     } catch (const std::exception& e) {
         Diagnostyka().raportujBlad(e);
@@ -137,10 +137,22 @@ bool Serializator::saZmianyDlaPliku(const std::string& cNazwa) const {
 
 bool Serializator::saZmiany() const { return !cPlik || saZmianyDlaPliku(*cPlik); }
 
+bool Serializator::saZmianyWKopiiTX(const std::string& cNazwa) const {
+    try {
+        const ZawartoscPliku plik = CzytajZawartosc(cNazwa);
+        const Wartosc teraz = struktura(true);
+        if (teraz.JestNil()) return true;
+        if (plik.oNaglowek.Nazwa != oDane.Nazwa || plik.oNaglowek.dataUtworzenia != oDane.dataUtworzenia) return true;
+        return !(plik.oRekord == teraz[2]);
+    } catch (const std::exception&) {
+        return true;
+    }
+}
+
 bool Serializator::saZmianyTX() const {
     const FormularzZestawienie* z = AktywneZestawienie();
     if (!z || !z->CzyJestTX()) return false;
-    return !cPlikAutoTX || saZmianyDlaPliku(*cPlikAutoTX);
+    return !cPlikAutoTX || saZmianyWKopiiTX(*cPlikAutoTX);
 }
 
 void Serializator::otworzFormularze() {

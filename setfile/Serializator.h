@@ -33,12 +33,17 @@ public:
     // Reads the file into a new set, which becomes the open set. False when it could not be read;
     // the open set and the header are then as they were, and the user has been told why.
     bool deserializuj(const std::string& cPlik);
-    // The file's two values as they would be written now (empty without an open set).
-    Wartosc struktura() const;
+    // The file's two values as they would be written now (empty without an open set); a linked
+    // copy's without the authorization data.
+    Wartosc struktura(bool lKopiaTX = false) const;
 
     bool saZmiany() const;
+    // The set differs from its last linked copy (there is none yet: true).
     bool saZmianyTX() const;
     bool saZmianyDlaPliku(const std::string& cPlik) const;
+    // The linked copy at the path would hold something else than the set and its name now; its
+    // time of writing does not count.
+    bool saZmianyWKopiiTX(const std::string& cPlik) const;
 
     // Opens the taxpayer's first return of the open set.
     void otworzFormularze();
@@ -65,8 +70,19 @@ public:
     // The set started from Tobrix's command line: cleared, linked, composed and filled.
     bool StworzTX(const std::string& cTXUID = "", const std::string& cKatalog = "", const std::string& cImie = "",
                   const std::string& cNazwisko = "", const std::string& cNIP = "", const std::string& cPESEL = "");
-    // The linked copy (the linked-copy service); false while there is none to write.
-    bool ZapiszTX();
+    // Writes the linked copies of a linked set into Tobrix's data folder, with the status code
+    // and detail text: the main copy, the coded copy and, when the set was read from a copy in
+    // another folder, that copy too. A copy is rewritten only when the set changed since. True
+    // when every copy is on disk; false without a word when the set is not linked (or has no
+    // data folder, or an identifier that is no plain file name), and after the failure message
+    // when a copy could not be written.
+    bool ZapiszTX(const std::string& cKod = "000", const std::string& cSzczegoly = "Wersja robocza");
+    // The open linked set takes the data folder given on the command line.
+    void uaktualnijKatalogTX(const std::string& cKatalog);
+    // The subfolder of the data folder's year folder that holds the linked copies.
+    static std::string TXPodkatalogFiskano() { return "Fiskano"; }
+    // The folder of the open set's linked copies; "" when the set is not linked.
+    std::string katalogTX() const;
 
     // --- the forms tree ---
     Wezel strukturaMenu() const; // the wanted tree of the open set

@@ -1,6 +1,7 @@
 #include "setfile/UslugiSerializatora.h"
 
 #include "app/globalne/Uslugi.h"
+#include "forms/data/InterfejsEDeklaracji.h"
 #include "set/FormularzZestawienie.h"
 #include "setfile/Serializator.h"
 
@@ -37,6 +38,39 @@ void RejestrujStanZestawu() {
                     stan([](const FormularzZestawienie& z) { return z.lDodatkoweSumatory; }));
     RejestrujUsluge(NazwyUslug::ZestawJestNumerReferencyjny,
                     stan([](const FormularzZestawienie& z) { return z.JestNumerReferencyjny(); }));
+    RejestrujUsluge(NazwyUslug::ZestawCzySaUPO, stan([](const FormularzZestawienie& z) { return z.CzySaUPO(); }));
+    RejestrujUsluge(NazwyUslug::ZestawNadajKolejnyTXUID, [](const Tablica&) {
+        if (FormularzZestawienie* z = AktywneZestawienie()) z->NadajKolejnyTXUID();
+        return Wartosc();
+    });
+    RejestrujUsluge(NazwyUslug::ZestawUsunNumeryReferencyjne, [](const Tablica&) {
+        if (FormularzZestawienie* z = AktywneZestawienie())
+            for (const auto& e : std::vector(z->aEDeklaracje))
+                if (e) e->UsunNumerReferencyjny();
+        return Wartosc();
+    });
+    RejestrujUsluge(NazwyUslug::ZestawUsunEDeklaracje, [](const Tablica& a) {
+        FormularzZestawienie* z = AktywneZestawienie();
+        if (!z) return Wartosc();
+        if (a.empty() || a[0].JestNil()) z->aEDeklaracje.clear();
+        else if (a[0].JestTekst()) z->UsunEDeklaracje(a[0].Tekst());
+        return Wartosc();
+    });
+    const auto tx = [](bool (FormularzZestawienie::*metoda)(const std::string&, const std::string&, const std::string&,
+                                                             const std::string&, const std::string&, const std::string&)) {
+        return [metoda](const Tablica& a) {
+            FormularzZestawienie* z = AktywneZestawienie();
+            if (!z) return Wartosc(false);
+            auto t = [&](size_t i) { return Tekst(a, i).value_or(""); };
+            return Wartosc((z->*metoda)(t(0), t(1), t(2), t(3), t(4), t(5)));
+        };
+    };
+    RejestrujUsluge(NazwyUslug::ZestawZainicjujZintegrowanyZTX, tx(&FormularzZestawienie::ZainicjujZintegrowanyZTX));
+    RejestrujUsluge(NazwyUslug::ZestawAutomatycznieWypelnijDlaTX, tx(&FormularzZestawienie::AutomatycznieWypelnijDlaTX));
+    RejestrujUsluge(NazwyUslug::ZestawDrukujWszystkieFormularze, [](const Tablica& a) {
+        if (FormularzZestawienie* z = AktywneZestawienie()) z->DrukujWszystkieFormularze(Logiczna(a, 0));
+        return Wartosc();
+    });
 }
 } // namespace
 
@@ -70,6 +104,13 @@ void ZarejestrujSerializator() {
     Rejestruj(NazwyUslug::SerializatorStworzTX, [](Serializator& s, const Tablica& a) {
         auto t = [&](size_t i) { return Tekst(a, i).value_or(""); };
         return Wartosc(s.StworzTX(t(0), t(1), t(2), t(3), t(4), t(5)));
+    });
+    Rejestruj(NazwyUslug::SerializatorZapiszTX, [](Serializator& s, const Tablica& a) {
+        return Wartosc(s.ZapiszTX(Tekst(a, 0).value_or("000"), Tekst(a, 1).value_or("Wersja robocza")));
+    });
+    Rejestruj(NazwyUslug::SerializatorUaktualnijKatalogTX, [](Serializator& s, const Tablica& a) {
+        s.uaktualnijKatalogTX(Tekst(a, 0).value_or(""));
+        return Wartosc(true);
     });
     Rejestruj(NazwyUslug::SerializatorStworzMenu, [](Serializator& s, const Tablica&) {
         s.stworzMenu();

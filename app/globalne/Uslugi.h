@@ -70,9 +70,23 @@ inline constexpr const char* SerializatorDataUtworzenia = "Serializator:Dane:dat
 // opens the first form; with lTX true it configures the open linked set instead.
 inline constexpr const char* OknoNowegoZestawu = "OknoNowegoZestawu";
 // The link to Tobrix: ZainicjujZintegrowanyZTX and AutomatycznieWypelnijDlaTX, each with the six
-// texts of StworzTX -> logical.
+// texts of StworzTX -> logical. ZapiszTX([cKod], [cSzczegoly]) -> logical writes the linked copies
+// (defaults "000", "Wersja robocza"); NadajKolejnyTXUID() gives a corrected set its next identifier.
 inline constexpr const char* ZestawZainicjujZintegrowanyZTX = "oAktywneZestawienie:ZainicjujZintegrowanyZTX";
 inline constexpr const char* ZestawAutomatycznieWypelnijDlaTX = "oAktywneZestawienie:AutomatycznieWypelnijDlaTX";
+inline constexpr const char* ZestawNadajKolejnyTXUID = "oAktywneZestawienie:NadajKolejnyTXUID";
+// The correction drops the filing: UsunNumeryReferencyjne() empties every e-declaration's reference
+// number on its form; UsunEDeklaracje([cNazwaID]) removes the entries of that identifier, or
+// every entry when none is given.
+inline constexpr const char* ZestawUsunNumeryReferencyjne = "oAktywneZestawienie:UsunNumeryReferencyjne";
+inline constexpr const char* ZestawUsunEDeklaracje = "oAktywneZestawienie:UsunEDeklaracje";
+// The import from Tobrix that a linked set uses (filled by the import): przygotujDlaKatalogu(cKatalog);
+// wczytajDaneFirmy() -> logical; importujRyczaltWg(nKto, cKatalog, nRekord, lRyczaltN) and
+// importujKPIRWg(nKto, cKatalog, nRekord, 0 PIT-36 or 1 PIT-36L) -> nil or an error text.
+inline constexpr const char* ImportowaniePrzygotujDlaKatalogu = "Importowanie:przygotujDlaKatalogu";
+inline constexpr const char* ImportowanieWczytajDaneFirmy = "Importowanie:wczytajDaneFirmy";
+inline constexpr const char* ImportowanieImportujRyczaltWg = "Importowanie:importujRyczaltWg";
+inline constexpr const char* ImportowanieImportujKPIRWg = "Importowanie:importujKPIRWg";
 // AktywneMenu() -> logical: false while the forms tree is rebuilt (its nodes then open nothing).
 inline constexpr const char* SerializatorAktywneMenu = "Serializator:AktywneMenu";
 // stworzMenu(): the forms tree built anew after the set's forms changed.
@@ -88,6 +102,8 @@ inline constexpr const char* ZestawDodatkoweSumatory = "oAktywneZestawienie:lDod
 inline constexpr const char* ZestawJestNumerReferencyjny = "oAktywneZestawienie:JestNumerReferencyjny";
 inline constexpr const char* ZestawWyczyscFormularze = "oAktywneZestawienie:WyczyscFormularze";
 inline constexpr const char* ZestawDrukujWszystkieFormularze = "oAktywneZestawienie:DrukujWszystkieFormularze";
+// CzySaUPO() -> logical: the open set holds an official receipt (absent: no set).
+inline constexpr const char* ZestawCzySaUPO = "oAktywneZestawienie:CzySaUPO";
 // Form framework and page view. FORMULARZEINIT(); STWORZBITMAPYFORMULARZY(); JestFormularz() ->
 // logical; UstawFokusNaStronie(): TylkoUstawFocus := true and the SetInputFocus callback of
 // ZFormularz:Wybrana, false when no page is shown; ObslugaKlawiatury(nKlawisz);
@@ -121,6 +137,12 @@ inline constexpr const char* DRUKARKAINIT = "DRUKARKAINIT";
 inline constexpr const char* IgnorujOgraniczeniaDrukarki = "IgnorujOgraniczeniaDrukarki";
 inline constexpr const char* WymusWydrukDoPlikuPDF = "WymusWydrukDoPlikuPDF";
 inline constexpr const char* WCZYTAJOPCJEDRUKARKIOGOLNE = "WCZYTAJOPCJEDRUKARKIOGOLNE";
+// The receipt printout of the e-filing: WYDRUKUPOEDEKLARACJI(cUPO, bStrona) prints the official
+// receipt given as XML text onto the running print job (PrzestrzenDruku). bStrona is a callback
+// without arguments that the printout evaluates at the start of each of its pages; it begins the
+// page in the job and answers whether the page is printed (logical). The whole-set printout
+// calls it for every receipt the set holds; until it is registered no receipt is printed.
+inline constexpr const char* WYDRUKUPOEDEKLARACJI = "WYDRUKUPOEDEKLARACJI";
 // Wizard that adds or removes the spouse.
 inline constexpr const char* KreatorDodajUsunMalzonka = "KreatorDodajUsunMalzonka";
 // The tax-office wizard (KreatorUS():new()), opened from the office field of the place and
@@ -136,4 +158,7 @@ inline constexpr const char* KreatorDS = "KreatorDS";
 // Payroll rules of the options: ZasadyPlacyZestaw() -> object; ZasadyPlacyZestaw:uaktualnij(object).
 inline constexpr const char* ZasadyPlacyZestaw = "ZasadyPlacyZestaw";
 inline constexpr const char* ZasadyPlacyUaktualnij = "ZasadyPlacyZestaw:uaktualnij";
+// The e-declarations plan window (PlanEDeklaracji():new()), the ribbon's "E-Deklaracje": modal,
+// nothing without an open set.
+inline constexpr const char* PlanEDeklaracji = "PlanEDeklaracji";
 } // namespace NazwyUslug

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QUrl>
+#include <vector>
 
 struct Kontrolka::Wnetrze {
     QPointer<QWidget> widget;
@@ -58,11 +59,53 @@ protected:
     }
 };
 
+class WidgetDialogu;
+// The shown top-level windows in the order they were shown: the last is the one a closing
+// message box or window gives the activation back to.
+std::vector<QPointer<WidgetDialogu>> widoczneOkna;
+WidgetDialogu* OknoNaWierzchu();
+
 class WidgetDialogu : public QWidget {
 public:
     XbpDialogScalable* wlasciciel = nullptr;
+    // Whether the window counts as the active one; the callback runs once per activation, however
+    // many of the desktop's events and the program's own hand-overs announce it.
+    bool aktywne = false;
+
+    void Aktywuj() {
+        if (aktywne) return;
+        aktywne = true;
+        if (wlasciciel && wlasciciel->setInputFocus) WykonajBezpiecznie(wlasciciel->setInputFocus);
+    }
 
 protected:
+    bool event(QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::Show: {
+            if (WidgetDialogu* pod = OknoNaWierzchu(); pod && pod != this) pod->aktywne = false;
+            std::erase(widoczneOkna, QPointer<WidgetDialogu>(this));
+            widoczneOkna.emplace_back(this);
+            break;
+        }
+        case QEvent::Hide: {
+            const bool naWierzchu = OknoNaWierzchu() == this;
+            std::erase(widoczneOkna, QPointer<WidgetDialogu>(this));
+            aktywne = false;
+            if (naWierzchu)
+                if (WidgetDialogu* pod = OknoNaWierzchu()) pod->Aktywuj();
+            break;
+        }
+        case QEvent::WindowActivate:
+            Aktywuj();
+            break;
+        case QEvent::WindowDeactivate:
+            aktywne = false;
+            break;
+        default:
+            break;
+        }
+        return QWidget::event(e);
+    }
     void closeEvent(QCloseEvent* e) override {
         // The window is only ever hidden; its owner decides whether it may be.
         e->ignore();
@@ -78,6 +121,25 @@ protected:
         }
     }
 };
+
+WidgetDialogu* OknoNaWierzchu() {
+    std::erase_if(widoczneOkna, [](const QPointer<WidgetDialogu>& w) { return w.isNull(); });
+    return widoczneOkna.empty() ? nullptr : widoczneOkna.back().data();
+}
+
+// A message box takes the activation from the window beneath it and gives it back once closed.
+void ObserwujDialogi() {
+    static bool zainstalowane = false;
+    if (zainstalowane) return;
+    zainstalowane = true;
+    UstawObserwatoraDialogow(
+        [] {
+            if (WidgetDialogu* w = OknoNaWierzchu()) w->aktywne = false;
+        },
+        [] {
+            if (WidgetDialogu* w = OknoNaWierzchu()) w->Aktywuj();
+        });
+}
 
 class ObszarRysowania : public QWidget {
 public:
@@ -264,6 +326,7 @@ void Kontrolka::setColorBG(KolorTla k) {
 // ---- XbpDialogScalable
 
 XbpDialogScalable::XbpDialogScalable(PunktOkna pos, RozmiarOkna rozmiar) : Kontrolka(true) {
+    ObserwujDialogi();
     auto* w = new WidgetDialogu;
     w->wlasciciel = this;
     w->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -323,6 +386,10 @@ int XbpDialogScalable::getFrameState() const {
     if (w->windowState() & Qt::WindowMinimized) return 1;
     if (w->windowState() & Qt::WindowMaximized) return 2;
     return 3;
+}
+
+void XbpDialogScalable::aktywuj() {
+    if (QWidget* w = WidgetKontrolki(*this)) static_cast<WidgetDialogu*>(w)->Aktywuj();
 }
 
 bool XbpDialogScalable::zamknij() {

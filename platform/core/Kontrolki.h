@@ -110,6 +110,12 @@ public:
     std::function<void()> poZamknieciu;
     // Runs the close path as the frame's close button does; true when the window hid.
     bool zamknij();
+    // Runs whenever the window becomes the active one: when the desktop activates it, and when a
+    // message box or a window shown over it closes, so the window can show what the box's
+    // operation changed.
+    std::function<void()> setInputFocus;
+    // What the desktop does when it activates the window (tests).
+    void aktywuj();
 
 private:
     std::unique_ptr<Kontrolka> obszar_;

@@ -5,11 +5,40 @@
 #include "platform/gui/PetlaZdarzen.h"
 #include "platform/runtime/Pliki.h"
 
+#include "platform/gui/KlawiszeQt.h"
+
 #include <QFileDialog>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPushButton>
 
 namespace {
+constexpr const char* WlasciwoscSkrotu = "fiskanoSkrot";
+constexpr const char* WlasciwoscSkrotow = "fiskanoSkrotyOkna";
+
+// The shortcuts of a window's buttons: a key that no control of the window took presses the
+// shown, enabled button that carries it.
+class SkrotyOkna : public QObject {
+public:
+    explicit SkrotyOkna(QWidget* okno) : QObject(okno), okno_(okno) { okno->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        const int kod = KodKlawiszaZdarzenia(*static_cast<QKeyEvent*>(e));
+        if (kod == 0) return false;
+        for (QPushButton* b : okno_->findChildren<QPushButton*>()) {
+            if (b->property(WlasciwoscSkrotu).toInt() != kod || !b->isVisibleTo(okno_) || !b->isEnabled()) continue;
+            b->click();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QWidget* okno_;
+};
+
 std::function<void(OknoModalne&)> obserwator;
 WyborPlikuTestowy wyborPliku;
 std::string ostatniKatalog;
@@ -73,8 +102,31 @@ std::string PRZYCISKZIKONA::caption() const {
     return w ? w->text().toStdString() : std::string();
 }
 
+void PRZYCISKZIKONA::setCaption(const std::string& cNapis) {
+    if (auto* w = static_cast<QPushButton*>(WidgetKontrolki(*this))) w->setText(QString::fromStdString(cNapis));
+}
+
 void PRZYCISKZIKONA::wcisnij() {
     if (activate) WykonajBezpiecznie(activate);
+}
+
+void PRZYCISKZIKONA::skrotKlawiszowy(int nKlawisz) {
+    nSkrot_ = nKlawisz;
+    QWidget* w = WidgetKontrolki(*this);
+    if (!w) return;
+    w->setProperty(WlasciwoscSkrotu, nKlawisz);
+    QWidget* okno = w->window();
+    if (!okno->property(WlasciwoscSkrotow).toBool()) {
+        okno->setProperty(WlasciwoscSkrotow, true);
+        new SkrotyOkna(okno);
+    }
+}
+
+void PRZYCISKZIKONA::enable() { if (QWidget* w = WidgetKontrolki(*this)) w->setEnabled(true); }
+void PRZYCISKZIKONA::disable() { if (QWidget* w = WidgetKontrolki(*this)) w->setEnabled(false); }
+bool PRZYCISKZIKONA::isEnabled() const {
+    QWidget* w = WidgetKontrolki(*this);
+    return w && w->isEnabled();
 }
 
 std::optional<std::string> XBPFILEDIALOG::SaveAs(const std::string& cNazwa, bool lPotwierdzNadpisanie) {

@@ -42,9 +42,20 @@ public:
                    int nIkona);
     ~PRZYCISKZIKONA() override;
     std::string caption() const;
+    void setCaption(const std::string& cNapis);
     std::function<void()> activate;
     // What a click does (tests press it with this).
     void wcisnij();
+    // The key (the runtime's key code, F3 is 65650) that presses the button from anywhere in its
+    // window while the button is shown and enabled; 0 takes the key away.
+    void skrotKlawiszowy(int nKlawisz);
+    int skrot() const { return nSkrot_; }
+    void enable();
+    void disable();
+    bool isEnabled() const;
+
+private:
+    int nSkrot_ = 0;
 };
 
 // XBPFILEDIALOG: the desktop's file dialog for choosing where to save.

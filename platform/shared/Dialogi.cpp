@@ -1,6 +1,7 @@
 #include "platform/shared/Dialogi.h"
 
 #include <cstdio>
+#include <type_traits>
 
 namespace {
 // Until the program installs its message boxes, dialogs go to the standard error stream and
@@ -23,6 +24,21 @@ public:
     }
 };
 
+std::function<void()> przedDialogiem, poDialogu;
+
+// The window beneath a dialog loses the activation while the dialog is shown.
+template <typename F> auto Pokaz(F&& f) {
+    if (przedDialogiem) przedDialogiem();
+    if constexpr (std::is_void_v<decltype(f())>) {
+        f();
+        if (poDialogu) poDialogu();
+    } else {
+        auto wynik = f();
+        if (poDialogu) poDialogu();
+        return wynik;
+    }
+}
+
 std::unique_ptr<UslugaDialogow>& Usluga() {
     static std::unique_ptr<UslugaDialogow> u = std::make_unique<DialogiKonsoli>();
     return u;
@@ -38,21 +54,30 @@ std::unique_ptr<UslugaDialogow> UstawUslugeDialogow(std::unique_ptr<UslugaDialog
 UslugaDialogow& Dialogi() { return *Usluga(); }
 
 bool PYTANIE(const std::string& tekst, const std::string& tytul) {
-    return Dialogi().Pytanie(tekst, tytul);
+    return Pokaz([&] { return Dialogi().Pytanie(tekst, tytul); });
 }
 
 OdpowiedzTNA PYTANIETNA(const std::string& tekst, const std::string& tytul) {
-    return Dialogi().PytanieTakNieAnuluj(tekst, tytul);
+    return Pokaz([&] { return Dialogi().PytanieTakNieAnuluj(tekst, tytul); });
 }
 
 void NIEPOWODZENIE(const std::string& tekst, const std::string& tytul) {
-    Dialogi().Niepowodzenie(tekst, tytul);
+    Pokaz([&] { Dialogi().Niepowodzenie(tekst, tytul); });
 }
 
 void POWIADOMIENIE(const std::string& tekst, const std::string& tytul) {
-    Dialogi().Powiadomienie(tekst, tytul);
+    Pokaz([&] { Dialogi().Powiadomienie(tekst, tytul); });
 }
 
-std::optional<std::string> DIALOGOTWARCIA(const OpisDialoguPliku& opis) { return Dialogi().PlikDoOtwarcia(opis); }
+std::optional<std::string> DIALOGOTWARCIA(const OpisDialoguPliku& opis) {
+    return Pokaz([&] { return Dialogi().PlikDoOtwarcia(opis); });
+}
 
-std::optional<std::string> DIALOGZAPISU(const OpisDialoguPliku& opis) { return Dialogi().PlikDoZapisu(opis); }
+std::optional<std::string> DIALOGZAPISU(const OpisDialoguPliku& opis) {
+    return Pokaz([&] { return Dialogi().PlikDoZapisu(opis); });
+}
+
+void UstawObserwatoraDialogow(std::function<void()> przed, std::function<void()> po) {
+    przedDialogiem = std::move(przed);
+    poDialogu = std::move(po);
+}

@@ -2,6 +2,7 @@
 // The message dialogs of the shared-functions library. All go through one dialog service: the
 // program installs the one with real message boxes, tests install a scripted one.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,3 +45,8 @@ void NIEPOWODZENIE(const std::string& tekst, const std::string& tytul = "Niepowo
 void POWIADOMIENIE(const std::string& tekst, const std::string& tytul = "Informacja");
 std::optional<std::string> DIALOGOTWARCIA(const OpisDialoguPliku& opis);
 std::optional<std::string> DIALOGZAPISU(const OpisDialoguPliku& opis);
+
+// Told before a message box or file dialog opens and after it has closed, as the window beneath it
+// loses the activation and gets it back; the core library's windows follow it. Not told when the
+// dialog ends by an exception.
+void UstawObserwatoraDialogow(std::function<void()> przed, std::function<void()> po);

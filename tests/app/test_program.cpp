@@ -3,6 +3,9 @@
 
 #include "platform/runtime/Pliki.h"
 #include "platform/testing/DialogiTestowe.h"
+#include "platform/testing/PlikiTestowe.h"
+#include "set/FormularzZestawienie.h"
+#include "setfile/Serializator.h"
 
 #include <chrono>
 #include <csignal>
@@ -96,4 +99,42 @@ TEST(Program, TrybPDFBezZestawuKonczySieBledem) {
     EXPECT_NE(bledy->find("zestaw roczny.pdf"), std::string::npos) << *bledy;
     EXPECT_EQ(CzytajPlik(zestaw), "zestaw");
     EXPECT_FALSE(PlikIstnieje(dane + "/zestaw roczny.pdf"));
+}
+
+// A saved set of PIT-37 with a PIT/O printed whole from the command line: the PDF beside the set,
+// the returns' pages before their attachment's, no question asked, and the set file as it was.
+TEST(Program, TrybPDFDrukujeCalyZestawObokPliku) {
+    // The forms are not registered in this test program: the set is written with the identities
+    // of its forms, and the program fills them in when it reads the file.
+    const std::string dane = KatalogTymczasowyTestu();
+    const std::string zestaw = dane + "/Nowak 2024.pit";
+    {
+        auto z = std::make_unique<FormularzZestawienie>();
+        z->lPit37[1] = true;
+        z->nPit37PitO[1] = 1;
+        z->aDaneOsobowe[1][1] = "1234563218";
+        z->aDaneOsobowe[1][3] = "Nowakowska";
+        z->aDaneOsobowe[1][4] = "Zofia";
+        ASSERT_TRUE(z->StworzFormularze());
+        UstawAktywneZestawienie(std::move(z));
+        Serializator s;
+        ASSERT_TRUE(s.serializuj(zestaw, true));
+        ZabierzAktywneZestawienie();
+    }
+    const std::optional<std::string> przed = CzytajPlik(zestaw);
+    Wynik w = Uruchom({"-pdf", zestaw}, dane, dane + "/bledy.txt", 0);
+    ASSERT_TRUE(w.zakonczyl) << "tryb PDF nie może czekać";
+    const std::string bledy = CzytajPlik(dane + "/bledy.txt").value_or("");
+    EXPECT_EQ(w.kod, 0) << bledy;
+    EXPECT_EQ(bledy.find("Pytanie"), std::string::npos) << bledy;
+    EXPECT_EQ(CzytajPlik(zestaw), przed) << "the set is left untouched";
+    const std::string pdf = dane + "/Nowak 2024.pdf";
+    ASSERT_TRUE(PlikIstnieje(pdf)) << bledy;
+    if (!JestPdftotext()) GTEST_SKIP() << "pdftotext is not installed";
+    const std::string tekst = TekstPlikuPdf(pdf);
+    std::vector<std::string> strony;
+    for (size_t p = 0, k; (k = tekst.find('\f', p)) != std::string::npos; p = k + 1) strony.push_back(tekst.substr(p, k - p));
+    ASSERT_GT(strony.size(), 5u) << "PIT-37 has five pages, PIT/O follows";
+    for (size_t i = 0; i < 5; ++i) EXPECT_NE(strony[i].find("PIT-37"), std::string::npos) << "page " << i + 1;
+    for (size_t i = 5; i < strony.size(); ++i) EXPECT_NE(strony[i].find("PIT/O"), std::string::npos) << "page " << i + 1;
 }

@@ -303,6 +303,42 @@ TEST(EDeklaracja, ZapisanaWZestawieIOdczytana) {
     EXPECT_EQ(ZapiszEDeklaracje(*o), ZapiszEDeklaracje(*e));
 }
 
+// A linked copy for Tobrix carries no authorization data: a document signed with them loses its
+// signed copy, one not yet sent is unsigned again; the set in memory keeps both.
+TEST(EDeklaracja, KopiaPowiazanaBezDanychAutoryzujacych) {
+    struct Przypadek {
+        int typ, stan;
+        int typPo, stanPo;
+        bool podpisanaPo;
+    };
+    const Przypadek przypadki[] = {
+        {2, 1, 0, 0, false}, // signed with data, not sent: unsigned again
+        {4, 2, 4, 2, false}, // imported with data and sent: stays sent
+        {1, 1, 1, 1, true},  // an electronic signature holds no such data
+    };
+    for (const Przypadek& p : przypadki) {
+        Zestaw s;
+        auto e = s.Zbuduj();
+        ASSERT_TRUE(e);
+        e->oWysylka->nTypPodpisu = p.typ;
+        e->oWysylka->nStatus = p.stan;
+        e->oWysylka->cPodpisanaB64 = "UE9EUElTQU5BLUtXT1RBLTEyMzQ1";
+        s.z.aEDeklaracje.push_back(e);
+        const std::string wlasny = s.z.Eksportuj();
+        const std::string kopia = s.z.Eksportuj(true);
+        EXPECT_EQ(Ile(wlasny, "UE9EUElTQU5BLUtXT1RBLTEyMzQ1"), 1u) << p.typ;
+        EXPECT_EQ(Ile(kopia, "UE9EUElTQU5BLUtXT1RBLTEyMzQ1"), p.podpisanaPo ? 1u : 0u) << p.typ;
+        EXPECT_EQ(e->oWysylka->nStatus, p.stan) << "memory unchanged";
+        EXPECT_EQ(e->oWysylka->cPodpisanaB64, "UE9EUElTQU5BLUtXT1RBLTEyMzQ1");
+        FormularzZestawienie odczytany;
+        ASSERT_TRUE(odczytany.Importuj(kopia, ""));
+        auto o = std::dynamic_pointer_cast<EDeklaracja>(odczytany.aEDeklaracje.at(0));
+        ASSERT_TRUE(o);
+        EXPECT_EQ(o->oWysylka->nTypPodpisu, p.typPo) << p.typ;
+        EXPECT_EQ(o->oWysylka->nStatus, p.stanPo) << p.typ;
+    }
+}
+
 TEST(EDeklaracja, OdczytPrzyjmujeTylkoKlasyModelu) {
     EDeklaracja e;
     e.DodajPozycje("P_1", "x");

@@ -255,10 +255,13 @@ TEST(Rekord, KatalogDanychPowiazanegoZestawu) {
     z.StworzFormularze();
     const std::string bajty = z.Eksportuj();
     FormularzZestawienie a, b;
+    // The location only offers its folder: a copy lying elsewhere does not move the link.
     ASSERT_TRUE(a.Importuj(bajty, "/firma/dane/2024/Fiskano/u.pit"));
-    EXPECT_EQ(a.cTXKatalogDanych, "/firma/dane/");
+    EXPECT_EQ(a.cTXKatalogDanych, "/stary/");
+    EXPECT_EQ(a.cTXKatalogZPolozenia, "/firma/dane");
     ASSERT_TRUE(b.Importuj(bajty, "/gdzie/indziej/u.pit"));
     EXPECT_EQ(b.cTXKatalogDanych, "/stary/");
+    EXPECT_EQ(b.cTXKatalogZPolozenia, "");
 }
 
 TEST(Rekord, DaneOsoboweZInnegoZestawu) {

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 class OknoTestowe : public OknoProgramu {
@@ -257,30 +259,29 @@ TEST_F(PoleceniaZestawu, OknoNowegoZestawuIZestawTX) {
 
     std::vector<std::string> kroki;
     RejestrujUsluge(NazwyUslug::ZestawZainicjujZintegrowanyZTX, [&](const Tablica& a) {
-        kroki.push_back("Zainicjuj " + a[0].Tekst() + " " + a[1].Tekst());
+        kroki.push_back("Zainicjuj " + a[0].Tekst());
         AktywneZestawienie()->cTXUID = a[0].Tekst();
+        AktywneZestawienie()->cTXKatalogDanych = a[1].Tekst();
         return Wartosc(true);
     });
     RejestrujUsluge(NazwyUslug::ZestawAutomatycznieWypelnijDlaTX, [&](const Tablica&) {
         kroki.push_back("Wypelnij");
         return Wartosc(true);
     });
-    int zapisyTX = 0;
-    RejestrujUsluge(NazwyUslug::SerializatorZapiszTX, [&](const Tablica&) {
-        ++zapisyTX;
-        return Wartosc(AktywneZestawienie()->CzyJestTX());
-    });
+    const std::string tx = KatalogTymczasowyTestu() + "/tx";
+    std::filesystem::create_directories(tx + "/2024");
     DialogiTestu().Wyczysc();
     DialogiTestu().Odpowiedz(OdpowiedzTNA::Nie); // the set composed above was never saved
-    EXPECT_TRUE(s.StworzTX("AB_1", "/tx"));
-    EXPECT_EQ(kroki, (std::vector<std::string>{"Zainicjuj AB_1 /tx", "Wypelnij"}));
+    EXPECT_TRUE(s.StworzTX("AB_1", tx));
+    EXPECT_EQ(kroki, (std::vector<std::string>{"Zainicjuj AB_1", "Wypelnij"}));
     EXPECT_EQ(okna.back(), (Tablica{Wartosc(true)})) << "the window configures the linked set";
     EXPECT_TRUE(s.AktywneMenu());
     // Ctrl+S on a linked set without an own file writes its linked copy alone: no dialog.
     EXPECT_TRUE(s.Zapisz());
-    EXPECT_EQ(zapisyTX, 1);
+    EXPECT_TRUE(PlikIstnieje(tx + "/2024/Fiskano/AB_1.pit"));
     EXPECT_FALSE(s.cPlik);
+    EXPECT_TRUE(s.czyTylkoTX());
     for (const char* n : {NazwyUslug::OknoNowegoZestawu, NazwyUslug::ZestawZainicjujZintegrowanyZTX,
-                          NazwyUslug::ZestawAutomatycznieWypelnijDlaTX, NazwyUslug::SerializatorZapiszTX})
+                          NazwyUslug::ZestawAutomatycznieWypelnijDlaTX})
         UsunUsluge(n);
 }
