@@ -30,9 +30,10 @@ EDeklaracjaWysylka& EDeklaracjaWysylka::Czysc() {
     cPodpisanaB64.clear();
     nStatus = 0;
     nTypPodpisu = 0;
-    dDataPodpisu = Data::Dzisiaj();
+    // Only signing and sending date the record: a printout of one never signed shows no date.
+    dDataPodpisu = Data();
     cCzasPodpisu.clear();
-    dDataWysylki = Data::Dzisiaj();
+    dDataWysylki = Data();
     cCzasWysylki.clear();
     cGS_URL.clear();
     cGS_RefID.clear();

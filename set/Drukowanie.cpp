@@ -158,8 +158,9 @@ void FormularzZestawienie::DrukujWszystkieFormularze(bool lDrukujUPO) {
 
 void FormularzZestawienie::UruchomPodstawowy() {
     // The taxpayer's own main return, always as person 0; PIT-38, PIT-39 and DSF-1 are not opened.
+    // A joint set may hold the taxpayer's own PIT-36L too.
     if (lPit36[1]) OtworzZwrotPodatnika("PIT36");
     else if (lPit37[1]) OtworzZwrotPodatnika("PIT37");
-    else if (lPit36L[1] && nSklada != 2) OtworzZwrotPodatnika("PIT36L");
+    else if (lPit36L[1]) OtworzZwrotPodatnika("PIT36L");
     else if (lPit28[1]) OtworzZwrotPodatnika("PIT28");
 }

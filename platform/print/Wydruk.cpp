@@ -51,6 +51,15 @@ std::vector<std::string> ZawinTekst(const Czcionka& czcionka, const std::string&
 
 void DRUKUJTEKST(PowierzchniaRysunku* oPS, std::array<double, 2> aPoz, double nSzerokosc, double nWysokosc,
                  const std::string& cTekst, int nStyl) {
+    // A line wider than its width is set smaller so it keeps to it (a width of 0 sets no bound).
+    const double w = TekstSzerokosc(CzcionkaLinii(nWysokosc), cTekst);
+    if (oPS && nSzerokosc > 0 && w > nSzerokosc) {
+        const double h = nWysokosc * nSzerokosc / w;
+        oPS->UstawCzcionke(CzcionkaLinii(h));
+        const double x0 = nStyl == 1 ? aPoz[0] + nSzerokosc - oPS->SzerokoscTekstu(cTekst) : aPoz[0];
+        oPS->Tekst(x0, aPoz[1] + nWysokosc * 0.22, cTekst);
+        return;
+    }
     Pisz(oPS, aPoz[0], aPoz[1], nSzerokosc, nWysokosc, cTekst, nStyl);
 }
 
@@ -69,6 +78,23 @@ double DRUKUJTEKSTACALE(PowierzchniaRysunku* oPS, std::array<double, 2> aPoz, do
 double DRUKUJTEKSTCALYODLINII(PowierzchniaRysunku* oPS, std::array<double, 2> aPoz, double nSzerokosc,
                               double nWysokosc, const std::string& cTekst, int nStyl) {
     return DRUKUJTEKSTACALE(oPS, {aPoz[0], aPoz[1] - nWysokosc}, nSzerokosc, nWysokosc, cTekst, nStyl, nWysokosc);
+}
+
+int DRUKUJTEKSTCALYODLINII(PowierzchniaRysunku* oPS, std::array<double, 2> aPoz, double nSzerokosc,
+                           double nWysokosc, const std::string& cTekst, int nStyl, int nPierwszaLinia,
+                           double nWysokoscLinii) {
+    if (nWysokoscLinii <= 0) nWysokoscLinii = nWysokosc;
+    const auto linie = ZawinTekst(CzcionkaLinii(nWysokosc), cTekst, nSzerokosc);
+    const int nLinii = static_cast<int>(linie.size());
+    int n = std::clamp(nPierwszaLinia, 0, nLinii);
+    double y = aPoz[1];
+    // A line goes on this page while its box stays above the page's bottom edge.
+    for (bool lPierwsza = true; n < nLinii && (lPierwsza || y >= 0); lPierwsza = false) {
+        Pisz(oPS, aPoz[0], y, nSzerokosc, nWysokosc, linie[static_cast<size_t>(n)], nStyl);
+        ++n;
+        y -= nWysokoscLinii;
+    }
+    return n >= nLinii ? n : -n;
 }
 
 void DRUKUJLINIA(PowierzchniaRysunku* oPS, std::array<double, 2> a1, std::array<double, 2> a2) {
@@ -98,10 +124,15 @@ void DRUKUJPROSTW(PowierzchniaRysunku* oPS, std::array<double, 2> a1, std::array
 
 void WYDRUK::Przerwij(const std::exception& e) {
     Diagnostyka().raportujBlad(e);
-    DRUKZAKONCZ();
+    try {
+        DRUKZAKONCZ();
+    } catch (const std::exception& f) {
+        Diagnostyka().raportujBlad(f);
+    }
     oDruk = nullptr;
     Aktywny = false;
-    NIEPOWODZENIE(std::string("Wystąpił błąd w czasie wydruku.\r\n\r\n") + e.what());
+    NIEPOWODZENIE(!cKomunikatBledu.empty() ? cKomunikatBledu
+                                           : std::string("Wystąpił błąd w czasie wydruku.\r\n\r\n") + e.what());
 }
 
 void WYDRUK::UstawMapowanie() {

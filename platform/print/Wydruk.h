@@ -25,10 +25,14 @@ public:
     double Naglowek(const std::string& cTekst, double nRozmiar);
     // Ends one drawing: the pages go to their output, the printout is no longer active.
     void Koniec();
+    // Ends the printout after a failure: the reason goes to the trace, the user gets
+    // cKomunikatBledu, or the library's own message with the reason when that is empty.
+    void Przerwij(const std::exception& e);
+
+    std::string cKomunikatBledu;
 
 private:
     void UstawMapowanie();
-    void Przerwij(const std::exception& e);
     double nPX_ = 2110, nPY_ = 2960;
     ProstokatUrz widok_;
     bool lStrona_ = false;
@@ -46,6 +50,14 @@ double DRUKUJTEKSTACALE(PowierzchniaRysunku* oPS, std::array<double, 2> aPoz, do
 // As DRUKUJTEKSTACALE, with aPoz the top of the first line box.
 double DRUKUJTEKSTCALYODLINII(PowierzchniaRysunku* oPS, std::array<double, 2> aPoz, double nSzerokosc,
                               double nWysokosc, const std::string& cTekst, int nStyl = 0);
+// The wrapped text from its line nPierwszaLinia on (0: from the start), the first line box's
+// lower-left corner at aPoz and each further line nWysokoscLinii lower, while the lines stay on
+// the page (at least one is printed). The count of the text's lines printed up to now, the lines
+// before nPierwszaLinia included: positive when the text is finished, negated when the page
+// ended first.
+int DRUKUJTEKSTCALYODLINII(PowierzchniaRysunku* oPS, std::array<double, 2> aPoz, double nSzerokosc,
+                           double nWysokosc, const std::string& cTekst, int nStyl, int nPierwszaLinia,
+                           double nWysokoscLinii);
 void DRUKUJLINIA(PowierzchniaRysunku* oPS, std::array<double, 2> a1, std::array<double, 2> a2);
 // The outline of the rectangle with these corners.
 void DRUKUJPROSTG(PowierzchniaRysunku* oPS, std::array<double, 2> a1, std::array<double, 2> a2);

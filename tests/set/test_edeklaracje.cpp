@@ -447,7 +447,8 @@ TEST(DrukowanieZestawu, UruchomPodstawowy) {
         Lista otwarte;
     };
     const Przypadek przypadki[] = {
-        {2, [](FormularzZestawienie& z) { z.lPit36L[1] = z.lPit28[1] = true; }, {"PIT28 0"}},
+        {2, [](FormularzZestawienie& z) { z.lPit36L[1] = z.lPit28[1] = true; }, {"PIT36L 0"}},
+        {2, [](FormularzZestawienie& z) { z.lPit28[1] = z.lPit36L[2] = true; }, {"PIT28 0"}},
         {1, [](FormularzZestawienie& z) { z.lPit36L[1] = z.lPit28[1] = true; }, {"PIT36L 0"}},
         {1, [](FormularzZestawienie& z) { z.lPit38[1] = true; }, {}},
         {3, [](FormularzZestawienie& z) { z.lPit37 = {true, true}; z.lPit36[2] = true; }, {"PIT37 0"}},

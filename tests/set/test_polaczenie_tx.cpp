@@ -176,9 +176,10 @@ TEST(PolaczenieTX, WypelnienieTylkoZwrotowWybranychIZostawionych) {
         {"liniowy z ryczałtem obok", 1,
          {"Importowanie:przygotujDlaKatalogu <katalog>", "Importowanie:wczytajDaneFirmy",
           "Importowanie:importujRyczaltWg 0 <katalog> 2 T", "Importowanie:importujKPIRWg 0 <katalog> 2 1"}},
-        {"wspólnie: PIT-36L odpada przed importem", 2,
+        // Either spouse of a joint set may keep an own PIT-36L: it is filled as in a set of one.
+        {"wspólnie: własny PIT-36L zostaje", 2,
          {"Importowanie:przygotujDlaKatalogu <katalog>", "Importowanie:wczytajDaneFirmy",
-          "Importowanie:importujRyczaltWg 0 <katalog> 2 T"}},
+          "Importowanie:importujRyczaltWg 0 <katalog> 2 T", "Importowanie:importujKPIRWg 0 <katalog> 2 1"}},
     };
     for (const Przypadek& p : przypadki) {
         ImportTestowy import;
@@ -188,7 +189,7 @@ TEST(PolaczenieTX, WypelnienieTylkoZwrotowWybranychIZostawionych) {
         z.StworzFormularze();
         EXPECT_TRUE(z.AutomatycznieWypelnijDlaTX("UID", katalog, "", "", "", "85020254321"));
         EXPECT_EQ(import.wywolania, p.wywolania) << p.opis;
-        EXPECT_EQ(z.lPit36L[1], p.sklada != 2) << p.opis;
+        EXPECT_TRUE(z.lPit36L[1]) << p.opis;
     }
     // A partner nobody matches: nothing is imported.
     ImportTestowy import;
