@@ -33,7 +33,7 @@ public:
     void zapiszWybor() override { kroki.push_back("zapiszWybor"); }
     void OknoWysylki() override { kroki.push_back("OknoWysylki"); }
     void wyslij() override { kroki.push_back("wyslij"); }
-    void sprawdz() override { kroki.push_back("sprawdz"); }
+    void sprawdz(int) override { kroki.push_back("sprawdz"); }
     void wydrukujPotwierdzenie() override { kroki.push_back("wydrukujPotwierdzenie"); }
 
     std::string Wiersz(int n) const { return oLista->getItem(n); }

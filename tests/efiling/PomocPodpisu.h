@@ -11,6 +11,7 @@
 #include "platform/runtime/Zegar.h"
 #include "platform/testing/DialogiTestowe.h"
 #include "set/FormularzZestawienie.h"
+#include "tests/forms/data/PomocDanych.h"
 
 #include <gtest/gtest.h>
 
@@ -93,11 +94,16 @@ inline FormularzZestawienie& OtworzZestawPodpisu() {
 
 class PodpisTest : public ::testing::Test {
 protected:
+    // Each e-declaration of the test stands for a form of the set, so none is marked as removed.
+    FormularzTestowy formularz{"PIT38", Pozycje({1})};
     FormularzZestawienie& z = OtworzZestawPodpisu();
     ZatrzymanyZegar zegar{2025, 3, 15, 10, 20, 30};
     void SetUp() override { DialogiTestu().Wyczysc(); }
     ~PodpisTest() override { UstawAktywneZestawienie(nullptr); }
     EDeklaracja& Dodaj(std::shared_ptr<EDeklaracja> e) {
+        const int nr = static_cast<int>(z.aFormularzDane.size()) + 1;
+        z.aFormularzDane.push_back(std::make_shared<FormularzDane>(&z, 1, "PIT38", nr));
+        e->UstalNazweID(z.aFormularzDane.back()->PobierzNazweIDEDeklaracji());
         z.aEDeklaracje.push_back(e);
         return *e;
     }
