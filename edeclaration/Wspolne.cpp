@@ -93,7 +93,11 @@ EDeklaracjaWspolne& EDeklaracjaWspolne::StworzPodmiotMalzonek(const std::string&
 
 void EDEKUTILS_WYPELNIJPODMIOTOSOBA(EDeklaracja& oEDek, EDeklaracjaIdentyfikatorOsobyFizycznej& o,
                                     const FormularzDane& oFD, const std::string& cIdentyfikator, bool lMalzonek) {
-    const WierszDanychOsobowych& w = WierszOsoby(oFD, NumerOsoby(oFD, lMalzonek));
+    EDEKUTILS_WYPELNIJOSOBEZWIERSZA(oEDek, o, WierszOsoby(oFD, NumerOsoby(oFD, lMalzonek)), cIdentyfikator);
+}
+
+void EDEKUTILS_WYPELNIJOSOBEZWIERSZA(EDeklaracja& oEDek, EDeklaracjaIdentyfikatorOsobyFizycznej& o,
+                                     const WierszDanychOsobowych& w, const std::string& cIdentyfikator) {
     if (cIdentyfikator == "NIP") o.nWyborNIPPESEL = 0;
     else if (cIdentyfikator == "PESEL") o.nWyborNIPPESEL = 1;
     else o.nWyborNIPPESEL = static_cast<int>(VAL(w[14]));

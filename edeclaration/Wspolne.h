@@ -5,10 +5,12 @@
 // Stworz is a list of calls on itself.
 
 #include "edeclaration/EDeklaracja.h"
+#include "set/ParaOsob.h"
 
 #include <string>
 
 class FormularzDane;
+using WierszDanychOsobowych = Tablica1<std::string, 30>;
 
 class EDeklaracjaWspolne : public EDeklaracja {
 public:
@@ -90,6 +92,9 @@ private:
 void EDEKUTILS_WYPELNIJPODMIOTOSOBA(EDeklaracja& oEDek, EDeklaracjaIdentyfikatorOsobyFizycznej& oOsoba,
                                     const FormularzDane& oFD, const std::string& cIdentyfikator = "",
                                     bool lMalzonek = false);
+// The same from a row of personal data given by the caller (a copy, never the set's own row).
+void EDEKUTILS_WYPELNIJOSOBEZWIERSZA(EDeklaracja& oEDek, EDeklaracjaIdentyfikatorOsobyFizycznej& oOsoba,
+                                     const WierszDanychOsobowych& w, const std::string& cIdentyfikator = "");
 void EDEKUTILS_WYPELNIJPODMIOTOSOBA_MALZONEK(EDeklaracja& oEDek, EDeklaracjaIdentyfikatorOsobyFizycznej& oOsoba,
                                              const FormularzDane& oFD, const std::string& cIdentyfikator = "");
 bool EDEKUTILS_WYPELNIJPODMIOTADRES(EDeklaracja& oEDek, EDeklaracjaAdres& oAdres, const FormularzDane& oFD,

@@ -133,6 +133,9 @@ inline constexpr const char* KreatorOPP = "KreatorOPP";
 inline constexpr const char* KreatorDO = "KreatorDO";
 // The PIT-11 wizard (KreatorPit11():new()), the ribbon's "PIT-11, PIT-40A/11A".
 inline constexpr const char* KreatorPit11 = "KreatorPit11";
+// The children wizard (KreatorDzieci():new()), the ribbon's "Dzieci" and every child field of
+// PIT/O; it writes the children into the set and refreshes the open form.
+inline constexpr const char* KreatorDzieci = "KreatorDzieci";
 // The special-branch wizard of a PIT/DS row: KreatorDS(nStrona, nPole) from the row's fields.
 inline constexpr const char* KreatorDS = "KreatorDS";
 // Payroll rules of the options: ZasadyPlacyZestaw() -> object; ZasadyPlacyZestaw:uaktualnij(object).

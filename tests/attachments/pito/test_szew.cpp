@@ -1,7 +1,6 @@
 // The routines across the seam of PIT/O and its return, and the opening of its copies.
 
-#include "tests/attachments/pito/PomocPitO.h"
-#include "tests/forms/page/FormularzNaEkranie.h"
+#include "tests/attachments/pito/PomocStronPitO.h"
 
 namespace {
 
@@ -73,18 +72,7 @@ TEST_F(PitOTest, ZbierzKopieWKolejnosci) {
 }
 
 // The page framework ready, as for a copy opened on screen.
-class PitOOtwarty : public PitOTest {
-protected:
-    void SetUp() override {
-        PitOTest::SetUp();
-        PrzygotujFormularzNaEkranie();
-        oAktywneZestawienie = &z;
-    }
-    void TearDown() override {
-        ZamknijFormularzNaEkranie();
-        PitOTest::TearDown();
-    }
-};
+using PitOOtwarty = PitONaEkranie;
 
 struct Otwarcie {
     const char* opis;

@@ -86,15 +86,8 @@ TEST_F(Pit37KoniecDoKonca, WypelnionyZapisanyOtwartyIWydrukowany) {
 
     // Printed to PDF: five pages with the name and the tax on them.
     if (!JestPdftotext()) GTEST_SKIP() << "pdftotext";
-    const std::string katalog = KatalogTymczasowyTestu();
-    WymusWydrukDoPlikuPDF = katalog + "/zofia.pit";
-    ASSERT_TRUE(WYBORDRUKARKI(false, true, true));
-    FormularzWydruk druk;
-    ASSERT_TRUE(druk.Rozpocznij(true));
-    EXPECT_TRUE(druk.DrukujFormularz());
-    EXPECT_TRUE(druk.Zakoncz());
-    EXPECT_EQ(druk.nStrona, 5);
-    const std::string tekst = TekstPlikuPdf(katalog + "/zofia.pdf");
+    const auto [nStron, tekst] = DrukujOtwartyDoPdf(KatalogTymczasowyTestu(), "zofia");
+    EXPECT_EQ(nStron, 5);
     EXPECT_EQ(std::count(tekst.begin(), tekst.end(), '\f'), 5);
     EXPECT_NE(tekst.find(nazwisko), std::string::npos) << nazwisko;
     EXPECT_NE(tekst.find("2 140.00"), std::string::npos);

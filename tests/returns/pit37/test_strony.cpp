@@ -251,26 +251,6 @@ TEST_F(StronyPit37, TekstyTabeliIPoleSzare) {
 
 namespace {
 
-// The open page painted at zoom 1.5 with its fields into a PNG.
-bool ZapiszStrone(Formularz& f, const std::string& png) {
-    const double wX = f.wX, wY = f.wY, X = f.X, Y = f.Y;
-    PowierzchniaRysunku* cel = f.oPSForm;
-    f.wX = 1200;
-    f.wY = 1684.5;
-    f.X = f.Y = 0;
-    PowierzchniaObrazu bufor(1200, 1685);
-    bufor.Wyczysc(Kolor(KolorBialy));
-    f.oPSForm = &bufor;
-    f.Tlo(f);
-    for (int k = 1; k <= f.ilPole; ++k) f.RysujPoleEx(k, false, false);
-    f.oPSForm = cel;
-    f.wX = wX;
-    f.wY = wY;
-    f.X = X;
-    f.Y = Y;
-    return bufor.ZapiszPng(png);
-}
-
 // Pages 1 and 2 of a filled return as pictures (docs/pit37-strona1.png and -strona2.png come from
 // it with FISKANO_OBRAZY_STRON set to the folder).
 TEST_F(StronyPit37, ObrazyStron) {
@@ -307,7 +287,7 @@ TEST_F(StronyPit37, ObrazyStron) {
     const std::string folder = katalog ? katalog : KatalogTymczasowyTestu();
     for (int n : {1, 2, 3, 4, 5}) {
         const std::string png = folder + "/pit37-strona" + std::to_string(n) + ".png";
-        ASSERT_TRUE(ZapiszStrone(*F[static_cast<size_t>(n)], png)) << png;
+        ASSERT_TRUE(ZapiszStroneDoPng(*F[static_cast<size_t>(n)], png)) << png;
         EXPECT_GT(CzytajPlik(png).value_or("").size(), 10000u) << png;
     }
 }
