@@ -225,6 +225,13 @@ PrzegladarkaDzieciOdliczenia::PrzegladarkaDzieciOdliczenia(Wartosc aDziecko, Prz
         aPolaKwot[2][0]->oLewo = aPolaMiesiecy[1][5];
         obok(aPolaKwot[2][0], aPolaKwot[2][1]);
     }
+    // The limits as stored (also what stays without a set); the computation then refills the
+    // proposals.
+    for (int i = 1; i <= nIleOsob + (nIleOsob > 1 ? 1 : 0); ++i) {
+        const size_t nElement = i <= 2 ? static_cast<size_t>(8 + i - 1) : 7;
+        for (size_t k = 1; k <= 2; ++k)
+            aOdliczeniaKwoty[static_cast<size_t>(i - 1)][k - 1]->UstawDana(aDzieckoKopia[nElement][k]);
+    }
     ObliczIUaktualnij();
 }
 

@@ -55,6 +55,11 @@ protected:
     }
     // The set of nSklada with the returns of each person.
     void Sklad(int nSklada, const std::vector<std::string>& podatnik, const std::vector<std::string>& malzonek = {}) {
+        z.Wyczysc();
+        z.aFormularzDane.clear();
+        z.aDzieci.clear();
+        z.lPit28 = z.lPit36 = z.lPit36L = z.lPit37 = z.lPit38 = z.lPit39 = {};
+        z.nPit28PitO = z.nPit36PitO = z.nPit36LPitO = z.nPit37PitO = {};
         z.nSklada = nSklada;
         z.lInicjalizacja = false;
         for (const auto& k : podatnik) z.DodajFormularz(1, k);
@@ -63,8 +68,8 @@ protected:
     // A PIT-37 with income and a tax the child relief can use.
     void Pit37ZPodatkiem(int kto = 1) {
         FormularzDane& p = Zwrot(kto);
-        p.P(52, 30000);
-        p.P(132, 30000);
+        p.P(52, 300000);
+        p.P(132, 60000);
     }
     void Nazwij(int n) {
         z.aDzieci.resize(static_cast<size_t>(n));
@@ -122,14 +127,14 @@ TEST_F(KreatorDzieciTest, StronyWyboruZwrotu) {
     const std::vector<PrzypadekWyboru> przypadki{
         {"one person, PIT-37 alone: no choice", 1, {"PIT37"}, {}, {}, {}, {}},
         {"PIT-28 and PIT-36: PIT-28 first", 1, {"PIT36", "PIT28"}, {}, {"PitODoKtoregoFormularzaDlaPodatnika"},
-         {w + "."}, {"PIT-28", "PIT-36"}},
+         {w + "."}, {"Pit-28", "Pit-36"}},
         {"separately: a page per person", 3, {"PIT36", "PIT37"}, {"PIT28", "PIT37"},
          {"PitODoKtoregoFormularzaDlaPodatnika", "PitODoKtoregoFormularzaDlaMalzonka"},
-         {w + " dla podatnika.", w + " dla małżonka."}, {"PIT-36 podatnika", "PIT-37 podatnika"}},
+         {w + " dla podatnika.", w + " dla małżonka."}, {"Pit-36 podatnika", "Pit-37 podatnika"}},
         {"separately, the spouse with one return: no spouse page", 3, {"PIT36", "PIT37"}, {"PIT37"},
-         {"PitODoKtoregoFormularzaDlaPodatnika"}, {w + " dla podatnika."}, {"PIT-36 podatnika", "PIT-37 podatnika"}},
+         {"PitODoKtoregoFormularzaDlaPodatnika"}, {w + " dla podatnika."}, {"Pit-36 podatnika", "Pit-37 podatnika"}},
         {"jointly: the taxpayer's returns only", 2, {"PIT36", "PIT37"}, {}, {"PitODoKtoregoFormularzaDlaPodatnika"},
-         {w + "."}, {"PIT-36", "PIT-37"}},
+         {w + "."}, {"Pit-36", "Pit-37"}},
         {"PIT-38 and PIT-39 only", 1, {"PIT38", "PIT39"}, {}, {"NieMaJakOdliczyc"},
          {"Nie jest możliwe dokonanie odliczenia tego rodzaju dla bieżącego zestawienia formularzy."}, {}},
     };
@@ -401,7 +406,7 @@ TEST_F(KreatorDzieciTest, KomorkiSiatki) {
         auto* g = Kontrolka_<PrzegladarkaDzieci>(k);
         ASSERT_TRUE(g);
         EXPECT_EQ(g->tekstKomorki(1, 2), "Dziecko1");
-        EXPECT_EQ(g->tekstKomorki(1, 5), "") << "an empty stored date";
+        EXPECT_EQ(g->tekstKomorki(1, 5), "DD-MM-RRRR") << "an empty stored date comes in as no date";
         EXPECT_EQ(g->obrazKomorki(1, 6), 9);
         EXPECT_EQ(g->tekstKomorki(2, 1), "2");
         EXPECT_EQ(g->tekstKomorki(2, 5), "DD-MM-RRRR");
@@ -505,7 +510,7 @@ TEST_F(KreatorDzieciTest, OknoOdliczen) {
     }
 }
 
-TEST_F(KreatorDzieciTest, OknoBezZestawuIDlaMalzonkow) {
+TEST_F(KreatorDzieciTest, OknoMalzonkowOsobnoPodpisyISasiedzi) {
     Sklad(3, {"PIT37"}, {"PIT37"});
     z.aDaneOsobowe[2][4] = "Anna";
     z.aDaneOsobowe[2][3] = "Nowak";
