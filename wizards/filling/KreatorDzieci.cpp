@@ -165,7 +165,7 @@ void KreatorDzieci::DaneDzieci() {
     oPrzegladarka->UstawDana(aDzieci);
     // The grid edits the records it was given; the wizard's own list goes back to the stored ones,
     // so the grid starts from them each time this step is built.
-    Przeczytaj();
+    if (ZestawDoZapisu()) Przeczytaj();
     oKrok->dodajElement(oPrzegladarka);
     oKrok->dodajDoPol(KluczPrzegladarki, oPrzegladarka);
     oKrok->utworz();
