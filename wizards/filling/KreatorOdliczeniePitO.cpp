@@ -95,13 +95,10 @@ void KreatorOdliczeniePitO::PitODoKtoregoFormularzaDlaMalzonka() {
 }
 
 void KreatorOdliczeniePitO::NieMaJakOdliczyc() {
-    oKrok->ustawID("NieMaJakOdliczyc");
-    oKrok->ustawObecny([this] { NieMaJakOdliczyc(); });
-    oKrok->ustawKoniec();
-    oKrok->dodajLinie("Nie jest możliwe dokonanie odliczenia tego rodzaju dla bieżącego zestawienia formularzy.");
-    oKrok->utworz();
+    KrokKoncowy(*this, "NieMaJakOdliczyc",
+                {"Nie jest możliwe dokonanie odliczenia tego rodzaju dla bieżącego zestawienia formularzy."},
+                [this] { NieMaJakOdliczyc(); });
     aPrzycisk(1).disable();
-    oKrok->ustawDalej([this](const Wartosc&) { destroy(); });
 }
 
 FormularzDane* KreatorOdliczeniePitO::WybierzPitO(bool lDodaj, int nKto, int nNr) {

@@ -27,20 +27,24 @@ int IleOsob() {
 }
 
 Wartosc& Element(Wartosc& a, size_t i) { return a.Elementy()[i - 1]; }
+
+// The columns' widths are given in units of two of the kit's characters: a full date and an
+// eleven-digit PESEL then fit their columns.
+constexpr int Szer(int n) { return 2 * n; }
 } // namespace
 
 // ---------------------------------------------------------------- the grid
 
 PrzegladarkaDzieci::PrzegladarkaDzieci(Kontrolka& oParent, PunktOkna aPos, RozmiarOkna aSize)
     : PrzegladarkaKreator(oParent, aPos, aSize), obraz_(6, std::nullopt, ZbiorObrazow::Rdzen) {
-    addColumn([this] { return StrTrim(nPos); }, 2, "Lp");
-    addColumn([this] { return ALLTRIM(wiersz[1].Tekst()); }, 9, "Imię");
-    addColumn([this] { return ALLTRIM(wiersz[2].Tekst()); }, 13, "Nazwisko");
-    addColumn([this] { return ALLTRIM(wiersz[3].Tekst()); }, 7, "PESEL");
-    addColumn([this] { return DToC(wiersz[4]); }, 6, "Data urodzenia");
-    addColumn([this] { return Obraz(wiersz[14].Logiczna() ? XbpBitmapYes : XbpBitmapNo); }, 6,
+    addColumn([this] { return StrTrim(nPos); }, Szer(2), "Lp");
+    addColumn([this] { return ALLTRIM(wiersz[1].Tekst()); }, Szer(9), "Imię");
+    addColumn([this] { return ALLTRIM(wiersz[2].Tekst()); }, Szer(13), "Nazwisko");
+    addColumn([this] { return ALLTRIM(wiersz[3].Tekst()); }, Szer(7), "PESEL");
+    addColumn([this] { return DToC(wiersz[4]); }, Szer(6), "Data urodzenia");
+    addColumn([this] { return Obraz(wiersz[14].Logiczna() ? XbpBitmapYes : XbpBitmapNo); }, Szer(6),
               "Orz. o niepełnosprawn.", nullptr, 2);
-    addColumn([this] { return obraz_; }, 5, "Odliczenia", nullptr, 2);
+    addColumn([this] { return obraz_; }, Szer(5), "Odliczenia", nullptr, 2);
 }
 
 PrzegladarkaDzieci& PrzegladarkaDzieci::create() {

@@ -9,6 +9,7 @@
 #include "set/FormularzZestawienie.h"
 #include "forms/data/FormularzDane.h"
 #include "returns/pit37/Pit37.h"
+#include "app/globalne/ZmienneProgramu.h"
 #include "wizards/filling/KreatorDO.h"
 #include "wizards/filling/KreatorDzieci.h"
 #include "wizards/filling/PrzegladarkaDzieci.h"
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
 
         // The children of the spouses, each with a PIT-37, and the first child's window.
         Rejestracja_pit37();
+        XbpBitmapYes = {9, 0.75};
         z.lPit37[2] = true;
         z.aDaneOsobowe[2][3] = "Kowalska";
         z.aDaneOsobowe[2][4] = "Anna";
