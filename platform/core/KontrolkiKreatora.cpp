@@ -327,6 +327,11 @@ std::string POLEZWIJANE::pozycja(int n) const {
     return w && n >= 1 && n <= w->count() ? w->itemText(n - 1).toStdString() : std::string();
 }
 
+int POLEZWIJANE::wybranaPozycja() const {
+    auto* w = Widget<QComboBox>(*this);
+    return w ? w->currentIndex() + 1 : 0;
+}
+
 void POLEZWIJANE::ustawEdytowalne(bool l) {
     if (auto* w = Widget<QComboBox>(*this)) w->setEditable(l);
 }

@@ -152,6 +152,8 @@ public:
     void ustawEdytowalne(bool l);
     int liczbaPozycji() const;
     std::string pozycja(int n) const;
+    // The number of the chosen entry (from 1; 0 while none is chosen).
+    int wybranaPozycja() const;
     Wartosc pobierzDana() const override;
     void ustawDana(const Wartosc& x) override;
 };

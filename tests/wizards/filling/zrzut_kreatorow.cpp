@@ -1,12 +1,18 @@
 // The office, organisation and personal-data steps of a spouses' set filing separately, and the
-// PIT-11 wizard's forms step with its two windows, saved as PNG pictures: zrzut_kreatorow folder
+// PIT-11 wizard's forms step with its two windows, the children step and one child's deductions
+// window for spouses, saved as PNG pictures: zrzut_kreatorow folder
 // (FISKANO_HOME at the sources, for the dictionaries).
 
 #include "platform/core/KontrolkiWidoku.h"
 #include "platform/gui/Aplikacja.h"
 #include "platform/runtime/Pliki.h"
 #include "set/FormularzZestawienie.h"
+#include "forms/data/FormularzDane.h"
+#include "returns/pit37/Pit37.h"
+#include "app/globalne/ZmienneProgramu.h"
 #include "wizards/filling/KreatorDO.h"
+#include "wizards/filling/KreatorDzieci.h"
+#include "wizards/filling/PrzegladarkaDzieci.h"
 #include "wizards/filling/KreatorOPP.h"
 #include "wizards/filling/KreatorPit11.h"
 #include "wizards/filling/PrzegladarkaPit11.h"
@@ -88,9 +94,39 @@ int main(int argc, char** argv) {
             k.nacisnijAnuluj();
         });
         KreatorPit11().init();
+
+        // The children of the spouses, each with a PIT-37, and the first child's window.
+        Rejestracja_pit37();
+        XbpBitmapYes = {9, 0.75};
+        z.lPit37[2] = true;
+        z.aDaneOsobowe[2][3] = "Kowalska";
+        z.aDaneOsobowe[2][4] = "Anna";
+        for (int p = 1; p <= 2; ++p) z.aFormularzDane.push_back(std::make_shared<FormularzDane>(&z, p, "PIT37"));
+        z.aDzieci.assign(2, FormularzZestawienie::PustyWierszDzieci());
+        z.aDzieci[0].cImie = "Zofia";
+        z.aDzieci[0].cNazwisko = "Kowalska";
+        z.aDzieci[0].cPESEL = "18230512349";
+        z.aDzieci[0].cDataUrodzenia = "05032018";
+        z.aDzieci[1].cImie = "Piotr";
+        z.aDzieci[1].cNazwisko = "Kowalski";
+        z.aDzieci[1].cDataUrodzenia = "17092021";
+        z.aDzieci[1].lNiepelnosprawne = true;
+        testy::PoprowadzKreator([&](Kreator& k) {
+            k.nacisnijDalej();
+            PrzetworzZdarzenia();
+            if (k.okno() && ZrzutKontrolki(*k.okno()).ZapiszPng(PolaczSciezke(katalog, "kreator-dzieci.png"))) ++zapisane;
+            for (const auto& e : k.oKrok->elementy())
+                if (auto* g = dynamic_cast<PrzegladarkaDzieci*>(e.get())) {
+                    auto poprzedni = zrzutOkna("okno-dzieci.png");
+                    g->wybierzKomorke(1, 7);
+                    UstawObserwatoraOknaModalnego(poprzedni);
+                }
+            k.nacisnijAnuluj();
+        });
+        KreatorDzieci().init();
         oAktywneZestawienie = nullptr;
         UsunPlik(PolaczSciezke(lista, "OPP.DBF"));
     }
     ZniszczAplikacje();
-    return zapisane == 6 ? 0 : 1;
+    return zapisane == 8 ? 0 : 1;
 }
