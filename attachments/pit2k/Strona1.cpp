@@ -84,12 +84,10 @@ void RysujPit2K(Formularz& oF) {
     oF.ProstR({165, 1030}, {1930, 2435}, FormSzary);
     oF.Tekst({175, 2405}, 225, 36, "Podstawa prawna:");
     TekstyPit2K(oF, 400, 1530, 36,
-                {{2405, "Art. 26b ust. 2 pkt 5 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od osób fizycznych, "
-                        "w brzmieniu obowiązującym"},
-                 {2380, "przed dniem 1 stycznia 2007 r., w związku z art. 9 ust. 1 ustawy z dnia 16 listopada 2006 r. "
-                        "o zmianie ustawy"},
-                 {2355, "o podatku dochodowym od osób fizycznych oraz o zmianie niektórych innych ustaw."},
-                 {2330, "Składający: Podatnik, który korzysta z ulgi odsetkowej po raz pierwszy, wraz z załącznikiem PIT/D."}});
+                {{2405, "Art. 26b ust. 2 pkt 5 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od osób fizycznych,"},
+                 {2380, "w brzmieniu obowiązującym przed dniem 1 stycznia 2007 r., w związku z art. 9 ust. 1 ustawy z dnia"},
+                 {2355, "16 listopada 2006 r. o zmianie ustawy o podatku dochodowym od osób fizycznych oraz o zmianie"},
+                 {2330, "niektórych innych ustaw."}});
 
     y = 2330;
     FORMULARZWYSWIETLSEPARATORSEKCJI(oF, y);
