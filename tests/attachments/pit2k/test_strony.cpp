@@ -6,18 +6,17 @@
 #include "tests/forms/page/FormularzNaEkranie.h"
 #include "tests/forms/page/ObrazStrony.h"
 #include "tests/forms/page/PisanieNaStronie.h"
+#include "tests/forms/page/SprawdzenieStron.h"
 #include "tests/sections/PomocSekcji.h"
 
 #include "forms/input/Wejscie.h"
 #include "forms/page/CPole.h"
-#include "forms/page/FormularzWydruk.h"
 #include "forms/page/GlobalneStron.h"
 #include "forms/page/Widok.h"
 #include "platform/print/Drukowanie.h"
 #include "platform/runtime/Pliki.h"
 #include "platform/testing/DrukowanieTestowe.h"
 #include "platform/testing/PlikiTestowe.h"
-#include "sections/Konwencje.h"
 
 #include <cstdlib>
 #include <set>
@@ -138,14 +137,7 @@ TEST_F(StronaPit2K, KazdePoleWRamceSwojejPozycji) {
         int poz = K().ZnajdzNrPola(1, k);
         if (poz <= 2) continue; // the identifier boxes, checked with their section
         if (poz == 16) poz = 18;
-        const Punkt a = p->_pos;
-        const Rozmiar b = p->_size;
-        bool jest = false;
-        const std::string numer = sekcje::Numer(poz);
-        for (const Ramka& r : ramki)
-            if (r.podpis.rfind(numer, 0) == 0)
-                jest = jest || (a.x >= r.x && a.y >= r.y && a.x + b.szer <= r.x + r.szer && a.y + b.wys <= r.y + r.wys);
-        EXPECT_TRUE(jest) << "field " << k << " of position " << poz;
+        EXPECT_TRUE(PoleWRamcePozycji(*p, ramki, poz)) << "field " << k << " of position " << poz;
     }
 }
 
@@ -168,15 +160,8 @@ TEST_F(StronaPit2K, ObrazStronyIWydruk) {
     ASSERT_TRUE(ZapiszObrazStrony(*F[1], png)) << png;
     EXPECT_GT(CzytajPlik(png).value_or("").size(), 10000u) << png;
 
-    IgnorujOgraniczeniaDrukarki = true;
     const std::string pdf = KatalogTymczasowyTestu() + "/pit2k.pdf";
-    WymusWydrukDoPlikuPDF = pdf;
-    ASSERT_TRUE(WYBORDRUKARKI(false, true, true));
-    FormularzWydruk druk;
-    ASSERT_TRUE(druk.Rozpocznij(true));
-    EXPECT_TRUE(druk.DrukujFormularz());
-    EXPECT_TRUE(druk.Zakoncz());
-    EXPECT_EQ(druk.nStrona, 1);
+    EXPECT_EQ(DrukujOtwartyFormularzDoPDF(pdf), 1);
     for (const auto& d : DialogiTestu().Pokazane()) ADD_FAILURE() << d.tekst;
     EXPECT_GT(CzytajPlik(pdf).value_or("").size(), 1000u);
 }
