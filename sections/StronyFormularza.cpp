@@ -4,7 +4,9 @@
 #include "forms/data/GlobalneDanych.h"
 #include "forms/data/RejestrFormularzy.h"
 #include "forms/page/GlobalneStron.h"
+#include "forms/page/Formularz.h"
 #include "forms/page/Widok.h"
+#include "set/FormularzZestawienie.h"
 
 #include <memory>
 
@@ -29,4 +31,31 @@ void ZbudujStronyFormularza(const WpisFormularza* wpis, int nStron, const int* a
         }
         F[static_cast<size_t>(n)] = std::move(s);
     }
+}
+
+bool UruchomFormularzZestawu(const std::string& cKod, int nRodzaj, const std::string& cZakladka, int nStron,
+                             const int* aPola, const std::function<void()>& uzupelnij,
+                             const std::function<void()>& sprawdz) {
+    if (JestFormularz) {
+        ZakonczenieFormularza();
+        if (ZFormularz) ZFormularz->usunWszystkie();
+    }
+    auto* z = dynamic_cast<FormularzZestawienie*>(oAktywneZestawienie);
+    if (!z || !z->Zainicjalizowany()) return false;
+    KtoSklada = 0;
+    z->AktywizujFormularz(std::nullopt, cKod);
+    if (!oAktywnyFormularzDane || oAktywnyFormularzDane->cFormularz != cKod) return false;
+    if (!InicjalizacjaFormularza()) return false;
+    const WpisFormularza* wpis = ZnajdzWpisFormularza(cKod);
+    TypFormularza = wpis ? wpis->nRodzaj : nRodzaj;
+
+    TWORZGRUPEZAKLADEK();
+    ZFormularz->formularz(cZakladka, nStron);
+    ZbudujStronyFormularza(wpis, nStron, aPola, cKod);
+    ZFormularz->utworzono();
+    ZFormularz->dostosuj();
+    if (uzupelnij) uzupelnij();
+    SprawdzFormularz = sprawdz;
+    F[1]->Aktywuj(ZFormularz, ZFormularz->zakladka(1));
+    return true;
 }

@@ -6,10 +6,8 @@
 #include "forms/data/FormularzDane.h"
 #include "forms/data/GlobalneDanych.h"
 #include "forms/data/InterfejsStron.h"
-#include "forms/data/RejestrFormularzy.h"
 #include "forms/page/Formularz.h"
 #include "forms/page/GlobalneStron.h"
-#include "forms/page/Widok.h"
 #include "sections/NipPesel.h"
 #include "sections/StronyFormularza.h"
 #include "set/FormularzZestawienie.h"
@@ -37,29 +35,10 @@ constexpr EdytowalnePitD TabelaEdytowalnychPitD[] = {
 
 } // namespace
 
+// Whoever owns it, PIT/D is shown as the taxpayer's form.
 bool UruchomPitD() {
-    if (JestFormularz) {
-        ZakonczenieFormularza();
-        if (ZFormularz) ZFormularz->usunWszystkie();
-    }
-    auto* z = dynamic_cast<FormularzZestawienie*>(oAktywneZestawienie);
-    if (!z || !z->Zainicjalizowany()) return false;
-    // Whoever owns it, PIT/D is shown as the taxpayer's form.
-    KtoSklada = 0;
-    z->AktywizujFormularz(std::nullopt, std::string(PitD::Kod));
-    if (!InicjalizacjaFormularza()) return false;
-    const WpisFormularza* wpis = ZnajdzWpisFormularza(PitD::Kod);
-    TypFormularza = wpis ? wpis->nRodzaj : PitD::Rodzaj;
-
-    TWORZGRUPEZAKLADEK();
-    ZFormularz->formularz("PIT/D", PitD::LiczbaStron);
-    ZbudujStronyFormularza(wpis, PitD::LiczbaStron, PitD::PolaStrony, "PITD");
-    ZFormularz->utworzono();
-    ZFormularz->dostosuj();
-    UZUPELNIJPITD();
-    SprawdzFormularz = [] { SprawdzFormularzPitD(); };
-    F[1]->Aktywuj(ZFormularz, ZFormularz->zakladka(1));
-    return true;
+    return UruchomFormularzZestawu(PitD::Kod, PitD::Rodzaj, "PIT/D", PitD::LiczbaStron, PitD::PolaStrony, UZUPELNIJPITD,
+                                   SprawdzFormularzPitD);
 }
 
 void UZUPELNIJPITD() {

@@ -2,52 +2,33 @@
 // shipped PIT/D schema alone and as the PIT-37 document carries it.
 
 #include "tests/attachments/pitd/PomocPitD.h"
+#include "tests/edeclaration/ZalacznikDokumentu.h"
 
 #include "attachments/pitd/EDeklaracjaPitD.h"
 #include "edeclaration/WierszePodgladu.h"
-#include "platform/xml/Schematy.h"
+#include "platform/runtime/Pliki.h"
 #include "platform/xml/Xml.h"
 #include "returns/pit37/EDeklaracjaPit37.h"
 
 #include <cstdlib>
 #include <fstream>
 #include <functional>
-#include <sstream>
 
 namespace {
 
 const char* const SchematPitD = "http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2023/10/23/eD/PITD/PIT_D(31)_Z_v1-0E.xsd";
-const char* const PrzestrzenEtd = "http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2022/09/13/eD/DefinicjeTypy/";
-
 std::string WzorzecPitD(const std::string& stem) {
-    const char* dom = std::getenv("FISKANO_HOME");
-    return std::string(dom ? dom : ".") + "/tests/attachments/pitd/edeklaracje/" + stem + ".xml";
+    return WzorzecZalacznika("tests/attachments/pitd/edeklaracje", stem);
 }
 
-std::string CzytajPlikPitD(const std::string& plik) {
-    std::ifstream f(plik, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+std::string CzytajPlikPitD(const std::string& plik) { return CzytajPlik(plik).value_or(""); }
 
 // The attachment's element cut out of a document, its namespaces declared on it.
-std::string ElementZalacznika(const std::string& tekst) {
-    const auto a = tekst.find("<zd:Zalacznik_PIT_D");
-    const auto b = tekst.find("</zd:Zalacznik_PIT_D>");
-    if (a == std::string::npos || b == std::string::npos) return "";
-    std::string e = tekst.substr(a, b + 21 - a);
-    e.insert(19, std::string(" xmlns:zd=\"http://crd.gov.pl") + PrzestrzenNazwPitD + "\" xmlns:etd=\"" + PrzestrzenEtd + "\"");
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + e;
+std::string ElementPitD(const std::string& tekst) {
+    return ElementZalacznika(tekst, "zd", "Zalacznik_PIT_D", PrzestrzenNazwPitD);
 }
 
-std::string WalidujPitD(const std::string& tekst) {
-    XMLDOCUMENT d;
-    if (!d.loadText(tekst)) return "nieczytelny dokument";
-    std::vector<std::string> bledy;
-    if (d.schemaValidate(LokalnySchemat(SchematPitD), &bledy)) return "";
-    return bledy.empty() ? "niezgodny" : bledy.front();
-}
+std::string WalidujPitD(const std::string& tekst) { return WalidujZalacznik(tekst, SchematPitD); }
 
 struct WpisPitD {
     int nPoz, nSub;
@@ -156,7 +137,7 @@ TEST_F(EDeklaracjaPitDTest, WzorcoweDokumenty) {
         const std::string plik = WzorzecPitD(c.cNazwa);
         if (std::getenv("FISKANO_NOWE_WZORCE")) std::ofstream(plik, std::ios::binary) << tekst;
         EXPECT_EQ(tekst, CzytajPlikPitD(plik)) << "wzorzec " << plik;
-        EXPECT_EQ(WalidujPitD(ElementZalacznika(tekst)), "");
+        EXPECT_EQ(WalidujPitD(ElementPitD(tekst)), "");
         // Building never writes the set's personal data.
         EXPECT_TRUE(z.aDaneOsobowe == kopia);
 
@@ -230,7 +211,7 @@ TEST_F(EDeklaracjaPitDTest, WDokumenciePit37) {
         const std::string tekst = e->TekstXML();
         EXPECT_EQ(tekst.find("<zd:Zalacznik_PIT_D") != std::string::npos, p.lJest);
         if (p.lJest) {
-            EXPECT_EQ(WalidujPitD(ElementZalacznika(tekst)), "");
+            EXPECT_EQ(WalidujPitD(ElementPitD(tekst)), "");
         }
     }
 }

@@ -2,6 +2,7 @@
 // the set's returns, amounts typed on both pages, the interest calculator opened from position 10
 // and closed, every field inside the box of its position, the pages as pictures and in a PDF.
 
+#include "tests/forms/page/SprawdzenieStron.h"
 #include "tests/forms/page/UzytkownikStrony.h"
 #include "tests/attachments/pitd/PomocPitD.h"
 #include "tests/forms/page/FormularzNaEkranie.h"
@@ -190,14 +191,7 @@ TEST_F(StronyPitD, KazdePoleWRamceSwojejPozycji) {
             ASSERT_NE(p, nullptr) << k;
             const int poz = D().ZnajdzNrPola(st.n, k);
             if (poz <= 2) continue; // the identifier boxes, checked with their section
-            const Punkt a = p->_pos;
-            const Rozmiar b = p->_size;
-            bool jest = false;
-            const std::string numer = sekcje::Numer(poz);
-            for (const Ramka& r : ramki)
-                if (r.podpis.rfind(numer, 0) == 0)
-                    jest = jest || (a.x >= r.x && a.y >= r.y && a.x + b.szer <= r.x + r.szer && a.y + b.wys <= r.y + r.wys);
-            EXPECT_TRUE(jest) << "field " << k << " of position " << poz;
+            EXPECT_TRUE(PoleWRamcePozycji(*p, ramki, poz)) << "field " << k << " of position " << poz;
         }
     }
 }
@@ -230,15 +224,8 @@ TEST_F(StronyPitD, ObrazyStronIWydruk) {
         EXPECT_GT(CzytajPlik(png).value_or("").size(), 10000u) << png;
     }
 
-    IgnorujOgraniczeniaDrukarki = true;
     const std::string pdf = KatalogTymczasowyTestu() + "/pitd.pdf";
-    WymusWydrukDoPlikuPDF = pdf;
-    ASSERT_TRUE(WYBORDRUKARKI(false, true, true));
-    FormularzWydruk druk;
-    ASSERT_TRUE(druk.Rozpocznij(true));
-    EXPECT_TRUE(druk.DrukujFormularz());
-    EXPECT_TRUE(druk.Zakoncz());
-    EXPECT_EQ(druk.nStrona, 2);
+    EXPECT_EQ(DrukujOtwartyFormularzDoPDF(pdf), 2);
     // Printing PIT/D warns about nothing, whatever is empty.
     EXPECT_TRUE(DialogiTestu().Pokazane().empty());
     EXPECT_GT(CzytajPlik(pdf).value_or("").size(), 1000u);
