@@ -182,9 +182,10 @@ void Dziennik(const EDeklaracja& e, const std::string& cAdres) {
     }
 }
 
-void OdswiezKopieTX() {
+// The linked copy for Tobrix with the information code of the step: "100" sent, "200" confirmed.
+void OdswiezKopieTX(const char* cKod, const char* cOpis) {
     try {
-        if (SerializatorProgramu().czyJestTX()) SerializatorProgramu().ZapiszTX();
+        if (SerializatorProgramu().czyJestTX()) SerializatorProgramu().ZapiszTX(cKod, cOpis);
     } catch (const std::exception& b) {
         Diagnostyka().raportujBlad(b);
     }
@@ -275,7 +276,7 @@ void WysylkaEDeklaracji::wyslij() {
         // A document signed with authorization data is not kept once the gateway has it.
         if (lDanymi) w.cPodpisanaB64.clear();
         e->UzupelnijNumerReferencyjny();
-        if (!lTest) OdswiezKopieTX();
+        if (!lTest) OdswiezKopieTX("100", "Wysłana e-deklaracja");
         if (!SerializatorProgramu().czyTylkoTX() &&
             PYTANIE("Wysłano e-deklarację " + NAZWA + "." + CR + CR + "Czy chcesz zapisać zestawienie teraz?" + CR + CR +
                     "Zapisanie zestawienia jest zalecane dla zachowania numeru referencyjnego."))
@@ -360,7 +361,7 @@ void WysylkaEDeklaracji::sprawdz(int nCzekajMs) {
                               " nie jest w pełni zgodne ze schematem Potwierdzenie_v6-0.xsd (" + p.cUwagaSchematu +
                               ")." + CR + CR + "Potwierdzenie zostało zapisane.");
             }
-            if (!w.lTest) OdswiezKopieTX();
+            if (!w.lTest) OdswiezKopieTX("200", "E-deklaracja potwierdzona");
             POWIADOMIENIE("E-deklaracja " + NAZWA + " została przetworzona poprawnie.");
             return;
         }
