@@ -39,21 +39,9 @@ protected:
     void SetUp() override {
         Pit37Otwarty::SetUp();
         PodlaczEDeklaracjeDoZestawu();
+        DaneJanaKowalskiego(z);
         auto& o = z.aDaneOsobowe[1];
-        o[1] = "526-000-12-46";
         o[2] = "URZĄD SKARBOWY W BOLESŁAWCU";
-        o[3] = "Kowalski";
-        o[4] = "Jan";
-        o[8] = "15031980";
-        o[13] = "80031512346";
-        o[14] = "0";
-        o[15] = "MAZOWIECKIE";
-        o[16] = "M. ST. WARSZAWA";
-        o[17] = "M. ST. WARSZAWA";
-        o[18] = "Długa";
-        o[19] = "5";
-        o[21] = "Warszawa";
-        o[22] = "00-950";
         z.aDaneOsobowe[2] = o;
         z.aDaneOsobowe[2][1] = "1234563218";
         z.aDaneOsobowe[2][4] = "Anna";
