@@ -39,5 +39,15 @@ private:
     bool uszkodzone_ = false;
 };
 
+// The office printer the tests choose, printing the pages od to do_ (0: all).
+inline WyborWydruku NaDrukarke(int od = 0, int do_ = 0) {
+    WyborWydruku w;
+    w.rodzaj = RodzajWyjscia::Drukarka;
+    w.cDrukarka = "biuro";
+    w.nOdStrony = od;
+    w.nDoStrony = do_;
+    return w;
+}
+
 // The service installed for the running test; cleared before every test.
 DrukowanieTestowe& DrukowanieTestu();

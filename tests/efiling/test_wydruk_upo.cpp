@@ -21,13 +21,6 @@ std::string Probka(const std::string& plik) {
     return CzytajPlik(std::string(std::getenv("FISKANO_FIXTURES")) + "/upo/" + plik).value_or("");
 }
 
-WyborWydruku NaDrukarke() {
-    WyborWydruku w;
-    w.rodzaj = RodzajWyjscia::Drukarka;
-    w.cDrukarka = "biuro";
-    return w;
-}
-
 using Arkusze = std::vector<UrzadzenieWydruku::Arkusz>;
 
 // The receipt printed as a job of its own; the sheets the printer got.

@@ -325,13 +325,6 @@ public:
     int strony = 0;
 };
 
-WyborWydruku NaDrukarke() {
-    WyborWydruku w;
-    w.rodzaj = RodzajWyjscia::Drukarka;
-    w.cDrukarka = "biuro";
-    return w;
-}
-
 TEST(DrukowanieZestawu, KolejnoscBlokowOsobIKopii) {
     FormularzeZEDeklaracja formularze;
     struct Przypadek {

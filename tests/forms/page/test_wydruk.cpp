@@ -15,15 +15,6 @@
 namespace {
 
 
-WyborWydruku NaDrukarke(int od = 0, int do_ = 0) {
-    WyborWydruku w;
-    w.rodzaj = RodzajWyjscia::Drukarka;
-    w.cDrukarka = "biuro";
-    w.nOdStrony = od;
-    w.nDoStrony = do_;
-    return w;
-}
-
 struct StanDruku {
     StanDruku() {
         IgnorujOgraniczeniaDrukarki = true;
